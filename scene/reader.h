@@ -1,0 +1,67 @@
+#pragma once
+// The object file reader. One implementation behind several entry points: a file (streamed in
+// chunks, so memory follows the scene, not the file), bytes in memory, and a check that keeps
+// no elements at all (the tool's `check`, which may face files of any size).
+//
+// The scene is emptied first, then filled line by line; the first faulty line ends the reading.
+// Nothing read before the fault is undone, including the faulty line's own element with the
+// fields stored before the fault. None of these functions shows anything: the caller decides
+// whether a fault becomes the viewer's message box or a line of the tool's report.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "scene/scene.h"
+
+namespace katalog {
+
+// Which variant the lines under a section keyword belong to.
+enum class Section { Both, Monochrome, Colored };
+
+struct ReadFault {
+    uint64_t line = 0;       // 1-based; every line counts, skipped and empty ones too
+    Section section = Section::Both;  // the section the faulty line stood in
+    std::string keyword;     // "line", "circle", "polygon", "polyline"; empty for a read failure
+    int field = 0;           // 1-based position after the keyword; 0 when not a field's fault
+    std::string fieldName;   // "x1", "n", "y3", "penColor", ...
+    std::string token;       // the token as written (possibly cut short for display)
+    std::string reason;      // why it failed: "is not a real number", "is negative", ...
+
+    // "keyword: field K (name): "token" reason", or the reason alone when no field is at fault.
+    std::string Detail() const;
+};
+
+// The viewer's message for a faulty line: "Błąd składni we wczytywanym pliku w linii N" (UTF-8).
+std::string SyntaxErrorMessage(uint64_t line);
+
+// A file that could not be opened or read from the start. `what()` is English;
+// `path()` and `code()` let the window build its own Polish text.
+class OpenError : public std::runtime_error {
+public:
+    OpenError(std::filesystem::path path, std::error_code code);
+    const std::filesystem::path& path() const { return path_; }
+    std::error_code code() const { return code_; }
+
+private:
+    std::filesystem::path path_;
+    std::error_code code_;
+};
+
+// Reads the file at `path` into `scene`. Throws OpenError when it cannot be opened (the scene is
+// already empty then). A read error after opening is a fault on the line being read.
+std::optional<ReadFault> LoadObjectFile(Scene& scene, const std::filesystem::path& path,
+                                        bool WantColor);
+
+// Reads `bytes` as the content of an object file into `scene`.
+std::optional<ReadFault> ReadObjectText(Scene& scene, std::string_view bytes, bool WantColor);
+
+// The first fault of the file or bytes for one variant, keeping no elements (memory stays flat).
+std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool WantColor);
+std::optional<ReadFault> CheckObjectText(std::string_view bytes, bool WantColor);
+
+}  // namespace katalog
