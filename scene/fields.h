@@ -1,6 +1,8 @@
 #pragma once
-// The two field types of the object file format. Neither throws nor allocates; neither depends on
-// the process locale. A failure is a FieldError that says why, for the reader's fault detail.
+// The two field types of the object file format. Neither throws nor allocates (a real with a
+// comma and more than 64 characters is the one exception: it is copied once to be converted);
+// neither depends on the process locale. A failure is a FieldError that says why, for the
+// reader's fault detail, and leaves `value` as it was.
 
 #include <cstdint>
 #include <string_view>

@@ -15,4 +15,7 @@ std::string_view NextToken(std::string_view& rest);
 // The token as split, before the colour names are replaced (for messages).
 std::string_view SplitToken(std::string_view& rest);
 
+// The decimal text of a colour name (exact, case-sensitive), or `token` itself.
+std::string_view ReplaceColourName(std::string_view token);
+
 }  // namespace katalog
