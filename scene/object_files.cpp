@@ -1,1 +1,73 @@
-// placeholder until this file is written
+#include "scene/object_files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <system_error>
+
+namespace katalog {
+
+namespace {
+
+char FoldAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool FoldedLess(std::string_view a, std::string_view b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(FoldAscii(x)) < static_cast<unsigned char>(FoldAscii(y));
+    });
+}
+
+bool ListedBefore(const std::string& a, const std::string& b) {
+    if (FoldedLess(a, b)) return true;
+    if (FoldedLess(b, a)) return false;
+    return a < b;  // std::string compares bytes as unsigned char
+}
+
+struct DirCloser {
+    void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+[[noreturn]] void ThrowFolderError(int error, const std::filesystem::path& folder) {
+    throw std::system_error(error, std::system_category(), "cannot read folder " + folder.string());
+}
+
+}  // namespace
+
+bool IsObjectFileName(std::string_view name) {
+    constexpr std::string_view kSuffix = ".obj";
+    if (name.empty() || name.front() == '.' || name.size() <= kSuffix.size()) return false;
+    const std::string_view ending = name.substr(name.size() - kSuffix.size());
+    return std::equal(ending.begin(), ending.end(), kSuffix.begin(),
+                      [](char c, char wanted) { return FoldAscii(c) == wanted; });
+}
+
+std::vector<std::string> ListObjectFiles(const std::filesystem::path& folder) {
+    const std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
+    if (!dir) ThrowFolderError(errno, folder);
+    const int dir_fd = ::dirfd(dir.get());
+
+    std::vector<std::string> names;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir.get());
+        if (entry == nullptr) {
+            if (errno != 0) ThrowFolderError(errno, folder);
+            break;
+        }
+        const std::string_view name = entry->d_name;
+        if (!IsObjectFileName(name)) continue;
+        // Follow symbolic links: a link to a regular file is listed, a dangling one is not.
+        struct stat info {};
+        if (::fstatat(dir_fd, entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode)) continue;
+        names.emplace_back(name);
+    }
+    std::sort(names.begin(), names.end(), ListedBefore);
+    return names;
+}
+
+}  // namespace katalog

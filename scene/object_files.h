@@ -4,13 +4,17 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace katalog {
 
-// Throws std::system_error when the folder cannot be read.
+// Sorted by the names with ASCII letters folded to lower case, then by the bytes themselves.
+// Symbolic links count as what they point to. Throws std::system_error when the folder cannot
+// be read.
 std::vector<std::string> ListObjectFiles(const std::filesystem::path& folder);
 
+// A name that is not hidden (no leading ".") and ends in ".obj" in any letter case.
 bool IsObjectFileName(std::string_view name);
 
 }  // namespace katalog
