@@ -8,39 +8,19 @@
 // fields stored before the fault. None of these functions shows anything: the caller decides
 // whether a fault becomes the viewer's message box or a line of the tool's report.
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
-#include <string>
 #include <string_view>
 #include <system_error>
 
+#include "scene/read_fault.h"
 #include "scene/scene.h"
 
 namespace katalog {
 
-// Which variant the lines under a section keyword belong to.
-enum class Section { Both, Monochrome, Colored };
-
-struct ReadFault {
-    uint64_t line = 0;       // 1-based; every line counts, skipped and empty ones too
-    Section section = Section::Both;  // the section the faulty line stood in
-    std::string keyword;     // "line", "circle", "polygon", "polyline"; empty for a read failure
-    int field = 0;           // 1-based position after the keyword; 0 when not a field's fault
-    std::string fieldName;   // "x1", "n", "y3", "penColor", ...
-    std::string token;       // the token as written (possibly cut short for display)
-    std::string reason;      // why it failed: "is not a real number", "is negative", ...
-
-    // "keyword: field K (name): "token" reason", or the reason alone when no field is at fault.
-    std::string Detail() const;
-};
-
-// The viewer's message for a faulty line: "Błąd składni we wczytywanym pliku w linii N" (UTF-8).
-std::string SyntaxErrorMessage(uint64_t line);
-
-// A file that could not be opened or read from the start. `what()` is English;
-// `path()` and `code()` let the window build its own Polish text.
+// A file that could not be opened (a folder is not a file that can be read). `what()` is
+// English; `path()` and `code()` let the window build its own Polish text.
 class OpenError : public std::runtime_error {
 public:
     OpenError(std::filesystem::path path, std::error_code code);

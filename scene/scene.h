@@ -13,6 +13,7 @@ namespace katalog {
 struct TVertex {
     float X = 0;
     float Y = 0;
+    friend bool operator==(const TVertex&, const TVertex&) = default;
 };
 
 struct TSegment {

@@ -1,0 +1,65 @@
+#pragma once
+// Takes the fields of one line in order, each converted right away, and remembers the last one
+// taken, so that a fault can say which field failed, how it was written and why.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "scene/fields.h"
+#include "scene/read_fault.h"
+#include "scene/tokens.h"
+
+namespace katalog {
+
+class FieldCursor {
+public:
+    // `rest` is the line after its keyword.
+    explicit FieldCursor(std::string_view rest) : rest_(rest) {}
+
+    // Each stores into `out` only when the field converts, and says whether it did.
+    bool Real(float& out) { return Check(ReadReal(Take(), out)); }
+    bool Int(int32_t& out) { return Check(ReadInt(Take(), out)); }
+
+    // An integer that is not negative and no larger than the bytes left on the line after it:
+    // a line cannot hold more pairs than it has bytes, so no memory is set aside for a count
+    // the line cannot back.
+    bool PointCount(size_t& count) {
+        int32_t n = 0;
+        if (!Int(n)) return false;
+        if (n < 0) {
+            count_fault_ = CountFault::Negative;
+            return false;
+        }
+        if (static_cast<size_t>(n) > rest_.size()) {
+            count_fault_ = CountFault::BeyondLine;
+            return false;
+        }
+        count = static_cast<size_t>(n);
+        return true;
+    }
+
+    // The fault of the field that just failed, on a `shape` line with `points` points.
+    ReadFault Fault(uint64_t line, Section section, Shape shape, size_t points) const;
+
+private:
+    std::string_view Take() {
+        ++field_;
+        token_ = SplitToken(rest_);
+        return ReplaceColourName(token_);
+    }
+    bool Check(FieldError error) {
+        error_ = error;
+        return error == FieldError::None;
+    }
+
+    enum class CountFault { None, Negative, BeyondLine };
+
+    std::string_view rest_;
+    std::string_view token_;  // as written, before a colour name is replaced
+    int64_t field_ = 0;
+    FieldError error_ = FieldError::None;
+    CountFault count_fault_ = CountFault::None;
+};
+
+}  // namespace katalog

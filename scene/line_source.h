@@ -1,0 +1,53 @@
+#pragma once
+// The lines of an object file. LF or CR LF ends a line; any other CR is dropped from the text.
+// A Ctrl-Z (byte 26) at the start of a line ends the file; inside a line it ends the line's text
+// and the rest of that physical line is skipped.
+//
+// The bytes come from memory or are streamed from a file descriptor in chunks, so memory follows
+// the longest line, not the file: the buffer grows only for a line longer than a chunk.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace katalog {
+
+class LineSource {
+public:
+    static constexpr size_t kDefaultChunk = size_t{1} << 20;
+
+    enum class Status { Line, End, ReadFailed };
+
+    explicit LineSource(std::string_view bytes);
+    // Reads `fd` (not owned) from its current position.
+    explicit LineSource(int fd, size_t chunk_size = kDefaultChunk);
+
+    // The next line's text, valid until the next call. After End or ReadFailed, End for good.
+    Status Next(std::string_view& text);
+
+    // Lines handed out so far.
+    uint64_t LineNumber() const { return lines_; }
+    // Why the last read failed.
+    std::error_code ReadError() const { return read_error_; }
+
+private:
+    // Keeps the unfinished line, makes room (growing only when the line fills the buffer) and
+    // reads more. False at the end of the input or on a failure.
+    bool Refill();
+    std::string_view TextOf(const char* begin, const char* end);
+
+    int fd_ = -1;
+    size_t capacity_ = 0;
+    std::unique_ptr<char[]> buffer_;
+    const char* pos_ = nullptr;
+    const char* end_ = nullptr;
+    bool finished_ = false;
+    uint64_t lines_ = 0;
+    std::error_code read_error_;
+    std::string without_cr_;  // the text of a line with a CR inside it, minus its CRs
+};
+
+}  // namespace katalog

@@ -1,0 +1,142 @@
+#pragma once
+// The one parser behind every reader entry point. It takes lines from a LineSource and hands
+// elements to a sink: the Scene itself, or one that keeps nothing (the check). A sink offers
+// AppendSegment(), AppendCircle() and AppendPoly(), each returning a new zero-filled element to
+// fill in place, and SetCaption(text).
+
+#include <cstddef>
+#include <new>
+#include <optional>
+#include <string_view>
+
+#include "scene/field_cursor.h"
+#include "scene/line_source.h"
+#include "scene/read_fault.h"
+#include "scene/scene.h"
+#include "scene/tokens.h"
+
+namespace katalog {
+
+namespace parsing {
+
+enum class Keyword { Other, Caption, Line, Circle, Polygon, Polyline, Monochrome, Colored, Both };
+
+inline Keyword ClassifyKeyword(std::string_view keyword) {
+    switch (keyword.size()) {
+        case 4:
+            if (keyword == "line") return Keyword::Line;
+            if (keyword == "both") return Keyword::Both;
+            break;
+        case 6:
+            if (keyword == "circle") return Keyword::Circle;
+            break;
+        case 7:
+            if (keyword == "polygon") return Keyword::Polygon;
+            if (keyword == "caption") return Keyword::Caption;
+            if (keyword == "colored") return Keyword::Colored;
+            break;
+        case 8:
+            if (keyword == "polyline") return Keyword::Polyline;
+            break;
+        case 10:
+            if (keyword == "monochrome") return Keyword::Monochrome;
+            break;
+    }
+    return Keyword::Other;
+}
+
+inline bool Admitted(Section section, bool WantColor) {
+    return section == Section::Both || (section == Section::Colored) == WantColor;
+}
+
+// Each appends its element first and stores every field right after converting it, so a faulty
+// line leaves its element with the fields before the fault and zeros in the rest.
+
+template <class Sink>
+bool ReadSegment(FieldCursor& fields, Sink& sink) {
+    TSegment& segment = sink.AppendSegment();
+    return fields.Real(segment.X1) && fields.Real(segment.Y1) && fields.Real(segment.X2) &&
+           fields.Real(segment.Y2) && fields.Real(segment.Width) && fields.Int(segment.Color) &&
+           fields.Int(segment.Layer);
+}
+
+template <class Sink>
+bool ReadCircle(FieldCursor& fields, Sink& sink) {
+    TCircle& circle = sink.AppendCircle();
+    return fields.Real(circle.X) && fields.Real(circle.Y) && fields.Real(circle.Radius) &&
+           fields.Real(circle.Width) && fields.Int(circle.PenColor) && fields.Int(circle.FillColor) &&
+           fields.Int(circle.Layer);
+}
+
+template <class Sink>
+bool ReadPoly(FieldCursor& fields, Sink& sink, bool closed, size_t& points) {
+    TPoly& poly = sink.AppendPoly();
+    if (!fields.PointCount(points)) return false;
+    poly.Points.resize(points);
+    for (TVertex& vertex : poly.Points) {
+        if (!fields.Real(vertex.X) || !fields.Real(vertex.Y)) return false;
+    }
+    if (!fields.Real(poly.Width) || !fields.Int(poly.PenColor)) return false;
+    if (closed && !fields.Int(poly.FillColor)) return false;
+    if (!fields.Int(poly.Layer)) return false;
+    poly.Closed = closed;
+    return true;
+}
+
+}  // namespace parsing
+
+// Reads every line of `lines` into `sink`, keeping the lines of the variant asked for, up to the
+// first faulty line. The sink is not emptied here: the entry points do that before opening.
+template <class Sink>
+std::optional<ReadFault> ParseObjectLines(LineSource& lines, Sink& sink, bool WantColor) {
+    using parsing::Keyword;
+    Section section = Section::Both;
+    uint64_t line = 0;
+    try {
+        for (;;) {
+            line = lines.LineNumber() + 1;
+            std::string_view rest;
+            const LineSource::Status status = lines.Next(rest);
+            if (status == LineSource::Status::End) return std::nullopt;
+            if (status == LineSource::Status::ReadFailed) {
+                return LineFault(line, section, "cannot be read: " + lines.ReadError().message());
+            }
+
+            const Keyword keyword = parsing::ClassifyKeyword(NextToken(rest));
+            if (keyword == Keyword::Both) section = Section::Both;
+            if (keyword == Keyword::Monochrome) section = Section::Monochrome;
+            if (keyword == Keyword::Colored) section = Section::Colored;
+            if (!parsing::Admitted(section, WantColor)) continue;
+
+            FieldCursor fields(rest);
+            Shape shape = Shape::Line;
+            size_t points = 0;
+            bool read = true;
+            switch (keyword) {
+                case Keyword::Caption: sink.SetCaption(rest); break;
+                case Keyword::Line: read = parsing::ReadSegment(fields, sink); break;
+                case Keyword::Circle:
+                    shape = Shape::Circle;
+                    read = parsing::ReadCircle(fields, sink);
+                    break;
+                case Keyword::Polygon:
+                    shape = Shape::Polygon;
+                    read = parsing::ReadPoly(fields, sink, true, points);
+                    break;
+                case Keyword::Polyline:
+                    shape = Shape::Polyline;
+                    read = parsing::ReadPoly(fields, sink, false, points);
+                    break;
+                case Keyword::Other:
+                case Keyword::Monochrome:
+                case Keyword::Colored:
+                case Keyword::Both: break;
+            }
+            if (!read) return fields.Fault(line, section, shape, points);
+        }
+    } catch (const std::bad_alloc&) {
+        return LineFault(line, section, "ran out of memory");
+    }
+}
+
+}  // namespace katalog

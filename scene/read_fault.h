@@ -1,0 +1,46 @@
+#pragma once
+// The first faulty line of an object file, told so that a person can fix the line without
+// opening any document: where it is, which field, what it said and why that failed.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace katalog {
+
+// Which variant the lines under a section keyword belong to.
+enum class Section { Both, Monochrome, Colored };
+
+struct ReadFault {
+    uint64_t line = 0;       // 1-based; every line counts, skipped and empty ones too
+    Section section = Section::Both;  // the section the faulty line stood in
+    std::string keyword;     // "line", "circle", "polygon", "polyline"; empty for a read failure
+    int64_t field = 0;       // 1-based position after the keyword; 0 when not a field's fault
+    std::string fieldName;   // "x1", "n", "y3", "penColor", ...
+    std::string token;       // the token as written (possibly cut short for display)
+    std::string reason;      // why it failed: "is not a real number", "is negative", ...
+
+    // "keyword: field K (name): "token" reason", or the reason alone when no field is at fault.
+    std::string Detail() const;
+};
+
+// A fault of a whole line rather than of one of its fields (a failed read, memory exhausted).
+ReadFault LineFault(uint64_t line, Section section, std::string reason);
+
+// The viewer's message for a faulty line: "Błąd składni we wczytywanym pliku w linii N" (UTF-8).
+std::string SyntaxErrorMessage(uint64_t line);
+
+// The element kinds a line can describe, for naming its fields.
+enum class Shape { Line, Circle, Polygon, Polyline };
+
+std::string_view ShapeKeyword(Shape shape);
+
+// The name of field `field` (1-based) of a `shape` line with `points` points: "x1", "n", "y3",
+// "width", "penColor", ...
+std::string FieldName(Shape shape, int64_t field, size_t points);
+
+// A token for a message: as written, cut to about 40 bytes with "..." when longer.
+std::string TokenForDisplay(std::string_view token);
+
+}  // namespace katalog

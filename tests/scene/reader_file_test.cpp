@@ -1,0 +1,157 @@
+#include "scene/reader.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "scene/line_source.h"
+#include "scene/object_parser.h"
+#include "scene/temp_folder.h"
+
+namespace katalog {
+namespace {
+
+using testing::TempFolder;
+
+const std::filesystem::path kSemafor = std::filesystem::path(KATALOG_TEST_DATA) / "semafor_crlf.obj";
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every field of every element, for comparing two scenes in one assertion.
+std::string Describe(const Scene& scene) {
+    std::string text = "caption " + scene.ObjCaption + "\n";
+    for (const TSegment& s : scene.Segments) {
+        text += "line " + std::to_string(s.X1) + " " + std::to_string(s.Y1) + " " + std::to_string(s.X2) + " " +
+                std::to_string(s.Y2) + " " + std::to_string(s.Width) + " " + std::to_string(s.Color) + " " +
+                std::to_string(s.Layer) + "\n";
+    }
+    for (const TCircle& c : scene.Circles) {
+        text += "circle " + std::to_string(c.X) + " " + std::to_string(c.Y) + " " + std::to_string(c.Radius) +
+                " " + std::to_string(c.Width) + " " + std::to_string(c.PenColor) + " " +
+                std::to_string(c.FillColor) + " " + std::to_string(c.Layer) + "\n";
+    }
+    for (const TPoly& p : scene.Polys) {
+        text += p.Closed ? "polygon" : "polyline";
+        for (const TVertex& v : p.Points) text += " " + std::to_string(v.X) + "," + std::to_string(v.Y);
+        text += " " + std::to_string(p.Width) + " " + std::to_string(p.PenColor) + " " +
+                std::to_string(p.FillColor) + " " + std::to_string(p.Layer) + "\n";
+    }
+    return text;
+}
+
+TEST(LoadObjectFile, ReadsAFileWithCrLfAndAClosingCtrlZ) {
+    for (const bool want_color : {false, true}) {
+        Scene scene;
+        ASSERT_FALSE(LoadObjectFile(scene, kSemafor, want_color));
+        EXPECT_EQ(scene.ObjCaption, "Semafor \xb9\xe6\xea");
+        ASSERT_EQ(scene.Circles.size(), 2u);
+        EXPECT_EQ(scene.Circles[0].Y, 7.5f);
+        EXPECT_EQ(scene.Circles[1].FillColor, want_color ? 57344 : 0);
+        ASSERT_EQ(scene.Polys.size(), 1u);
+        EXPECT_EQ(scene.Polys[0].Layer, 0);
+        EXPECT_EQ(scene.Polys[0].FillColor, 12632256);
+
+        Scene from_text;
+        ASSERT_FALSE(ReadObjectText(from_text, ReadBytes(kSemafor), want_color));
+        EXPECT_EQ(Describe(scene), Describe(from_text));
+    }
+}
+
+TEST(LoadObjectFile, EmptiesTheSceneThenThrowsWhenTheFileCannotBeOpened) {
+    const TempFolder folder;
+    Scene scene;
+    ASSERT_FALSE(LoadObjectFile(scene, kSemafor, false));
+    const struct {
+        std::filesystem::path path;
+        int error;
+    } cases[] = {{folder.path() / "missing.obj", ENOENT}, {folder.path(), EISDIR}};
+    for (const auto& c : cases) {
+        try {
+            LoadObjectFile(scene, c.path, false);
+            ADD_FAILURE() << "no OpenError for " << c.path;
+        } catch (const OpenError& error) {
+            EXPECT_EQ(error.path(), c.path);
+            EXPECT_EQ(error.code(), std::error_code(c.error, std::system_category()));
+            EXPECT_NE(std::string(error.what()).find(c.path.string()), std::string::npos);
+        }
+        EXPECT_TRUE(scene.Circles.empty());
+        EXPECT_TRUE(scene.ObjCaption.empty());
+        EXPECT_THROW(CheckObjectFile(c.path, false), OpenError);
+    }
+}
+
+// Lines across chunk boundaries, and one longer than a chunk, read as they do from memory.
+TEST(LoadObjectFile, StreamsAFileLargerThanOneChunk) {
+    std::string text = "caption duży\r\n";
+    for (int i = 0; text.size() < 3 * LineSource::kDefaultChunk; ++i) {
+        text += "line " + std::to_string(i) + ",5 -" + std::to_string(i % 97) + " 1e1 0 0.5 red " +
+                std::to_string(i % 11) + "\n";
+        text += "polygon 3 0 0 1," + std::to_string(i % 13) + " 0 0 1 0.25 black gray 0\r\n";
+    }
+    text += "polyline 400000";
+    for (int i = 0; i < 400000; ++i) text += " " + std::to_string(i % 1000) + " 1";
+    text += " 1 blue 3\nline 1 2 3 x\n";
+    const TempFolder folder;
+    const auto path = folder.Write("big.obj", text);
+
+    Scene loaded;
+    const auto fault = LoadObjectFile(loaded, path, false);
+    Scene from_text;
+    const auto text_fault = ReadObjectText(from_text, text, false);
+    ASSERT_TRUE(fault);
+    ASSERT_TRUE(text_fault);
+    EXPECT_EQ(fault->line, text_fault->line);
+    EXPECT_EQ(fault->Detail(), "line: field 4 (y2): \"x\" is not a real number");
+    EXPECT_EQ(loaded.Polys.back().Points.size(), 400000u);
+    EXPECT_EQ(Describe(loaded), Describe(from_text));
+
+    const auto checked = CheckObjectFile(path, false);
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(checked->line, fault->line);
+}
+
+TEST(CheckObjectFile, ReportsTheFaultOfTheVariantAskedFor) {
+    const TempFolder folder;
+    const auto path = folder.Write("variants.obj", "monochrome\nline 0\ncolored\ncircle 0 0 x\n");
+    const auto mono = CheckObjectFile(path, false);
+    const auto color = CheckObjectFile(path, true);
+    ASSERT_TRUE(mono);
+    ASSERT_TRUE(color);
+    EXPECT_EQ(mono->line, 2u);
+    EXPECT_EQ(color->line, 4u);
+    EXPECT_FALSE(CheckObjectFile(kSemafor, true));
+}
+
+// A read failure mid-file is a fault on the line being read; what came before stays.
+TEST(ParseObjectLines, AReadFailureIsAFaultOnTheLineBeingRead) {
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    const std::string sent = "line 0 0 1 1 1 0 0\ncircle 0 0";
+    ASSERT_EQ(::write(ends[1], sent.data(), sent.size()), static_cast<ssize_t>(sent.size()));
+    ASSERT_EQ(::write(ends[0], "x", 1), 1);
+    ::close(ends[1]);
+
+    Scene scene;
+    LineSource lines(ends[0]);
+    const auto fault = ParseObjectLines(lines, scene, false);
+    ::close(ends[0]);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->line, 2u);
+    EXPECT_EQ(fault->field, 0);
+    EXPECT_EQ(fault->Detail(),
+              "cannot be read: " + std::error_code(ECONNRESET, std::system_category()).message());
+    EXPECT_EQ(scene.Segments.size(), 1u);
+    EXPECT_TRUE(scene.Circles.empty());
+}
+
+}  // namespace
+}  // namespace katalog
