@@ -1,12 +1,17 @@
 #pragma once
 // Takes the fields of one line in order, each converted right away, and remembers the last one
 // taken, so that a fault can say which field failed, how it was written and why.
+//
+// The common field is a plain number followed by a space: it is scanned straight off the line.
+// Anything else (a colour name, an empty or faulty token) is split off first and read as a
+// whole token, which gives the same result the slower way.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "scene/fields.h"
+#include "scene/number_scan.h"
 #include "scene/read_fault.h"
 #include "scene/tokens.h"
 
@@ -18,8 +23,8 @@ public:
     explicit FieldCursor(std::string_view rest) : rest_(rest) {}
 
     // Each stores into `out` only when the field converts, and says whether it did.
-    bool Real(float& out) { return Check(ReadReal(Take(), out)); }
-    bool Int(int32_t& out) { return Check(ReadInt(Take(), out)); }
+    bool Real(float& out) { return Take(number_scan::ScanReal, ReadReal, out); }
+    bool Int(int32_t& out) { return Take(number_scan::ScanInt, ReadInt, out); }
 
     // An integer that is not negative and no larger than the bytes left on the line after it:
     // a line cannot hold more pairs than it has bytes, so no memory is set aside for a count
@@ -43,14 +48,24 @@ public:
     ReadFault Fault(uint64_t line, Section section, Shape shape, size_t points) const;
 
 private:
-    std::string_view Take() {
+    template <class T>
+    bool Take(FieldError (*scan)(const char*&, const char*, T&), FieldError (*read)(std::string_view, T&),
+              T& out) {
         ++field_;
+        const char* const begin = rest_.data();
+        const char* const end = begin + rest_.size();
+        const char* stop = begin;
+        T value{};
+        if (scan(stop, end, value) == FieldError::None && (stop == end || *stop == ' ')) {
+            token_ = std::string_view(begin, static_cast<size_t>(stop - begin));
+            rest_ = stop == end ? std::string_view(end, 0)
+                                : std::string_view(stop + 1, static_cast<size_t>(end - stop - 1));
+            out = value;
+            return true;
+        }
         token_ = SplitToken(rest_);
-        return ReplaceColourName(token_);
-    }
-    bool Check(FieldError error) {
-        error_ = error;
-        return error == FieldError::None;
+        error_ = read(ReplaceColourName(token_), out);
+        return error_ == FieldError::None;
     }
 
     enum class CountFault { None, Negative, BeyondLine };

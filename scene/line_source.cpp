@@ -1,16 +1,41 @@
 #include "scene/line_source.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <iterator>
 #include <unistd.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace katalog {
 
 namespace {
+
 constexpr char kCtrlZ = 26;
+
+// The first LF, CR or Ctrl-Z in [p, end), or `end`: one pass finds the line end of an ordinary
+// line and shows at once whether its text needs a closer look.
+const char* FindLineByte(const char* p, const char* end) {
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i ctrl_z = _mm_set1_epi8(kCtrlZ);
+    for (; end - p >= 16; p += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, lf), _mm_cmpeq_epi8(chunk, cr)),
+                                          _mm_cmpeq_epi8(chunk, ctrl_z));
+        if (const int mask = _mm_movemask_epi8(hits); mask != 0) return p + std::countr_zero(static_cast<unsigned>(mask));
+    }
+#endif
+    while (p != end && *p != '\n' && *p != '\r' && *p != kCtrlZ) ++p;
+    return p;
 }
+
+}  // namespace
 
 LineSource::LineSource(std::string_view bytes) : pos_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
@@ -23,34 +48,44 @@ LineSource::LineSource(int fd, size_t chunk_size)
 
 LineSource::Status LineSource::Next(std::string_view& text) {
     if (finished_) return Status::End;
-    const char* newline = nullptr;
+    // Bytes from pos_ already searched for LF in vain: a long line that comes in many reads is
+    // still searched only once.
+    size_t searched = 0;
     for (;;) {
-        if (pos_ != end_) {
-            if (*pos_ == kCtrlZ) {
-                finished_ = true;
-                return Status::End;
-            }
-            newline = static_cast<const char*>(std::memchr(pos_, '\n', static_cast<size_t>(end_ - pos_)));
-            if (newline != nullptr) break;
+        if (pos_ != end_ && *pos_ == kCtrlZ) {
+            finished_ = true;
+            return Status::End;
         }
+        if (searched == 0) {
+            // An ordinary line, ended by LF or CR LF, is its bytes as they stand.
+            const char* const hit = FindLineByte(pos_, end_);
+            if (hit != end_ && *hit == '\n') return TakeLine(hit, hit + 1, text);
+            if (end_ - hit >= 2 && hit[0] == '\r' && hit[1] == '\n') return TakeLine(hit, hit + 2, text);
+        }
+        const size_t unsearched = static_cast<size_t>(end_ - pos_) - searched;
+        if (const void* newline = std::memchr(pos_ + searched, '\n', unsearched)) {
+            const char* const line_end = static_cast<const char*>(newline);
+            return TakeLine(TextOf(pos_, line_end), line_end + 1, text);
+        }
+        searched = static_cast<size_t>(end_ - pos_);
         if (!Refill()) {
-            if (read_error_) {
-                finished_ = true;
-                return Status::ReadFailed;
-            }
-            if (pos_ == end_) {
-                finished_ = true;
-                return Status::End;
-            }
-            newline = end_;  // the last line needs no line end
-            break;
+            finished_ = read_error_ || pos_ == end_;
+            if (read_error_) return Status::ReadFailed;
+            if (pos_ == end_) return Status::End;
+            return TakeLine(TextOf(pos_, end_), end_, text);  // the last line needs no line end
         }
     }
-    const char* const begin = pos_;
-    pos_ = newline == end_ ? end_ : newline + 1;
+}
+
+LineSource::Status LineSource::TakeLine(std::string_view line_text, const char* next, std::string_view& text) {
+    text = line_text;
+    pos_ = next;
     ++lines_;
-    text = TextOf(begin, newline);
     return Status::Line;
+}
+
+LineSource::Status LineSource::TakeLine(const char* text_end, const char* next, std::string_view& text) {
+    return TakeLine(std::string_view(pos_, static_cast<size_t>(text_end - pos_)), next, text);
 }
 
 std::string_view LineSource::TextOf(const char* begin, const char* end) {

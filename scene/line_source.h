@@ -37,6 +37,10 @@ private:
     // Keeps the unfinished line, makes room (growing only when the line fills the buffer) and
     // reads more. False at the end of the input or on a failure.
     bool Refill();
+    // Hands out `line_text`, or [pos_, text_end), as the next line; the one after starts at `next`.
+    Status TakeLine(std::string_view line_text, const char* next, std::string_view& text);
+    Status TakeLine(const char* text_end, const char* next, std::string_view& text);
+    // The text of the physical line [begin, end) after the CR and Ctrl-Z rules.
     std::string_view TextOf(const char* begin, const char* end);
 
     int fd_ = -1;

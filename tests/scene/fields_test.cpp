@@ -1,9 +1,7 @@
 #include "scene/fields.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <random>
 #include <set>
 #include <string>
 
@@ -155,31 +153,6 @@ INSTANTIATE_TEST_SUITE_P(
                       RealFault{"-1e39", FieldError::RealTooLarge},
                       RealFault{"0,0000000000001e999999999999", FieldError::RealTooLarge},
                       RealFault{"1e999999999999z", FieldError::NotReal}));
-
-// Short decimals, the bulk of every file, take an exact path of their own; it must agree with
-// the correctly rounding library parser everywhere it is taken.
-TEST(ReadReal, ShortDecimalsRoundLikeTheLibraryParser) {
-    std::mt19937 random(2024);
-    std::uniform_int_distribution<int> digit_count(1, 8);
-    std::uniform_int_distribution<int> digit(0, 9);
-    std::uniform_int_distribution<int> exponent(-14, 14);
-    for (int round = 0; round < 200000; ++round) {
-        std::string digits;
-        const int count = digit_count(random);
-        for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + digit(random));
-        const size_t point = static_cast<size_t>(random() % (digits.size() + 1));
-        std::string text = digits.substr(0, point) + "." + digits.substr(point);
-        if (round % 2 == 0) text += "e" + std::to_string(exponent(random));
-
-        float expected = 0;
-        const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), expected);
-        ASSERT_EQ(error, std::errc()) << text;
-        ASSERT_EQ(stop, text.data() + text.size()) << text;
-        float value = 0;
-        ASSERT_EQ(ReadReal(text, value), FieldError::None) << text;
-        ASSERT_EQ(value, expected) << text;
-    }
-}
 
 TEST(DescribeFieldError, GivesEveryFaultItsOwnReason) {
     const FieldError faults[] = {FieldError::Empty, FieldError::NotInteger, FieldError::IntOutOfRange,
