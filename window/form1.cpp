@@ -1,1 +1,227 @@
-// placeholder until this file is written
+#include "window/form1.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+
+#include "drawing/canvas.h"
+#include "drawing/guides.h"
+#include "drawing/redraw.h"
+#include "scene/read_fault.h"
+#include "scene/reader.h"
+#include "window/error_texts.h"
+#include "window/file_list_box.h"
+#include "window/messages.h"
+#include "window/shift_text.h"
+#include "window/surface_widget.h"
+
+namespace katalog {
+
+namespace {
+
+// The list's folder is the working directory at start-up, kept as an absolute path so that a
+// later change of the working directory does not move it. If even that cannot be found, the
+// first reading of the list reports why.
+std::filesystem::path StartDirectory() {
+    std::error_code error;
+    std::filesystem::path directory = std::filesystem::current_path(error);
+    return error ? std::filesystem::path(".") : directory;
+}
+
+// A condensed face at this size is the largest that fits every caption and every drop-down item
+// into the controls' fixed sizes.
+QFont WindowFont() {
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    font.setPixelSize(9);
+    return font;
+}
+
+}  // namespace
+
+TForm1::TForm1(Messages& messages, QWidget* parent)
+    : QWidget(parent),
+      Image1(new SurfaceWidget(this)),
+      FileListBox1(new FileListBox(StartDirectory(), this)),
+      Button1(new QPushButton(this)),
+      CheckBox1(new QCheckBox(this)),
+      ComboBox1(new QComboBox(this)),
+      Label1(new QLabel(this)),
+      Edit1(new QLineEdit(this)),
+      TrackBar1(new QSlider(Qt::Horizontal, this)),
+      messages_(messages) {
+    SetStartValues();
+    AttachHandlers();
+    FormCreate();
+    ReadFileList();
+}
+
+void TForm1::SetStartValues() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(BaseTitle));
+    setFont(WindowFont());
+    // No layout: the controls keep their places and sizes when the window is resized.
+    move(138, 76);
+    resize(784, 600);
+
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, SurfaceSize, SurfaceSize);
+
+    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+    FileListBox1->setGeometry(608, 8, 169, 489);
+
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(672, 504, 105, 25);
+    Button1->setText(QStringLiteral("odśwież"));
+
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setGeometry(616, 509, 49, 17);
+    CheckBox1->setText(QStringLiteral("kolor"));
+
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setGeometry(608, 536, 81, 21);
+    ComboBox1->setEditable(true);
+    // The field's text is exactly what was chosen or typed: typing adds no item and completes
+    // nothing, so an edited text that names no layout draws no guides.
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->setCompleter(nullptr);
+    for (const char* name : TrackLayoutNames) ComboBox1->addItem(QString::fromUtf8(name));
+    ComboBox1->setCurrentIndex(0);
+
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(696, 540, 31, 13);
+    Label1->setText(QStringLiteral("przes.:"));
+
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(736, 536, 41, 21);
+    Edit1->setText(QStringLiteral("0"));
+
+    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    TrackBar1->setGeometry(601, 568, 183, 25);
+    TrackBar1->setRange(0, MaxZoomPosition);
+    TrackBar1->setValue(DefaultZoomPosition);
+
+    setTabOrder(TrackBar1, FileListBox1);
+    setTabOrder(FileListBox1, Button1);
+    setTabOrder(Button1, ComboBox1);
+    setTabOrder(ComboBox1, Edit1);
+    setTabOrder(Edit1, CheckBox1);
+    TrackBar1->setFocus();
+}
+
+// Attached only after the start values are set, so that setting them ran no handler.
+void TForm1::AttachHandlers() {
+    connect(TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
+    connect(FileListBox1, &FileListBox::Change, this, &TForm1::FileListBox1Change);
+    connect(FileListBox1, &FileListBox::Click, this, &TForm1::FileListBox1Click);
+    connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ComboBox1, &QComboBox::editTextChanged, this, &TForm1::ComboBox1Change);
+    connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+}
+
+void TForm1::FormCreate() {
+    scene_.ObjCaption.clear();
+    view_.Scale = 19.6f;
+}
+
+void TForm1::TrackBar1Change() {
+    Guarded([this] {
+        view_.Scale = ScaleForPosition(TrackBar1->value());
+        RedrawView();
+    });
+}
+
+void TForm1::FileListBox1Change() {
+    Guarded([this] { ReadSelectedFileAndRedraw(); });
+}
+
+void TForm1::FileListBox1Click() {
+    Guarded([this] { ReadSelectedFileAndRedraw(); });
+}
+
+// Reads the selected file again, now for the other variant.
+void TForm1::CheckBox1Click() {
+    Guarded([this] { ReadSelectedFileAndRedraw(); });
+}
+
+void TForm1::Button1Click() {
+    ReadFileList();
+}
+
+void TForm1::ComboBox1Change() {
+    Guarded([this] { RedrawView(); });
+}
+
+void TForm1::Edit1Change() {
+    Guarded([this] {
+        const QString text = Edit1->text();
+        // The first keystrokes of a number ("" and a lone minus) are not numbers yet.
+        if (text.isEmpty() || text == QStringLiteral("-")) return;
+        const QString separator = QLocale::system().decimalPoint();
+        const std::optional<float> shift = ShiftFromText(text, separator);
+        if (!shift) {
+            messages_.ShowError(ShiftErrorText(text, separator));
+            return;
+        }
+        view_.Shift = *shift;
+        RedrawView();
+    });
+}
+
+template <typename Body>
+void TForm1::Guarded(Body&& body) {
+    try {
+        body();
+    } catch (const std::exception& error) {
+        messages_.ShowError(UnexpectedErrorText(&error));
+    } catch (...) {
+        messages_.ShowError(UnexpectedErrorText(nullptr));
+    }
+}
+
+// The list's change report, which follows a successful reading, redraws the view.
+void TForm1::ReadFileList() {
+    Guarded([this] {
+        try {
+            FileListBox1->ReadDirectory();
+        } catch (const std::system_error& error) {
+            messages_.ShowError(FolderErrorText(FileListBox1->Directory(), error.code()));
+        }
+    });
+}
+
+void TForm1::ReadSelectedFileAndRedraw() {
+    if (const std::optional<std::filesystem::path> path = FileListBox1->SelectedPath()) {
+        try {
+            const std::optional<ReadFault> fault =
+                LoadObjectFile(scene_, *path, CheckBox1->isChecked());
+            if (fault) messages_.ShowMessage(QString::fromStdString(SyntaxErrorMessage(fault->line)));
+        } catch (const OpenError& error) {
+            // The scene is empty now; the redraw below makes the picture and the title say so.
+            messages_.ShowError(OpenErrorText(error));
+        }
+    }
+    RedrawView();
+}
+
+// The drop-down's layout is the item whose text the field holds exactly; any other text is none.
+void TForm1::RedrawView() {
+    view_.TrackLayout =
+        ComboBox1->findText(ComboBox1->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QString title;
+    Image1->Paint([&](QPainter& painter) {
+        Canvas canvas(painter);
+        title = Redraw(canvas, scene_, view_);
+    });
+    setWindowTitle(title);
+}
+
+}  // namespace katalog

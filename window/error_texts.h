@@ -1,0 +1,26 @@
+#pragma once
+// The Polish texts of the error report, one per way an action can fail.
+
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include <QString>
+
+namespace katalog {
+
+class OpenError;
+
+// "Nie można otworzyć pliku „…”: <the system's reason>."
+QString OpenErrorText(const OpenError& error);
+
+// The file list's folder could not be read.
+QString FolderErrorText(const std::filesystem::path& folder, std::error_code code);
+
+// The shift field holds `text`, which is no number with the locale's `separator`.
+QString ShiftErrorText(const QString& text, const QString& separator);
+
+// Any other failure that reached a handler's boundary.
+QString UnexpectedErrorText(const std::exception* error);
+
+}  // namespace katalog
