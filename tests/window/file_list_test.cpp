@@ -1,0 +1,157 @@
+// Choosing files: each selection reads and draws once, a click on the selected file reads it
+// again, faults and failed opens are reported once, and the list re-reads its own folder.
+
+#include <cerrno>
+#include <system_error>
+
+#include <QPushButton>
+
+#include "scene/read_fault.h"
+#include "tests/window/form_fixture.h"
+
+namespace katalog::testing {
+namespace {
+
+using FileListTest = FormTest;
+
+TEST_F(FileListTest, AClickReadsTheFileAndShowsItsCaptionAndPixels) {
+    Write("signal.obj", kSignal);
+    TForm1& form = Open();
+
+    ClickRow(0);
+
+    EXPECT_EQ(form.FileListBox1->SelectedPath(), Folder() / "signal.obj");
+    EXPECT_EQ(form.windowTitle(), Title("Sygnał"));
+    EXPECT_EQ(form.scene().Segments.size(), 1u);
+    EXPECT_EQ(form.scene().Circles.size(), 1u);
+    EXPECT_EQ(Pixel(300, 398), kBlack);  // the line
+    EXPECT_EQ(Pixel(300, 300), kBlack);  // the monochrome disc
+    EXPECT_EQ(Pixel(300, 200), kWhite);
+    // The widget shows the surface it keeps.
+    EXPECT_EQ(form.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              form.Image1->Surface());
+    EXPECT_TRUE(recorder_.messages.isEmpty());
+    EXPECT_TRUE(recorder_.errors.isEmpty());
+}
+
+TEST_F(FileListTest, AFaultyFileIsReportedOncePerSelectionAndKeepsWhatWasRead) {
+    Write("bad.obj", kFaulty);
+    Write("signal.obj", kSignal);
+    TForm1& form = Open();
+    const QString message = QString::fromStdString(SyntaxErrorMessage(3));
+
+    ClickRow(0);
+    EXPECT_EQ(recorder_.messages, QStringList{message});
+    EXPECT_EQ(form.windowTitle(), Title("Zły"));
+    ASSERT_EQ(form.scene().Segments.size(), 2u);
+    EXPECT_EQ(form.scene().Segments[1].X1, 1.0f);
+    EXPECT_EQ(form.scene().Segments[1].Y1, 2.0f);
+    EXPECT_EQ(form.scene().Segments[1].X2, 0.0f);
+    EXPECT_EQ(Pixel(300, 398), kBlack);
+
+    // Clicking the file that is already selected reads it again.
+    ClickRow(0);
+    EXPECT_EQ(recorder_.messages, QStringList({message, message}));
+
+    // So does choosing it by keyboard after another file, once.
+    QTest::keyClick(form.FileListBox1, Qt::Key_Down);
+    EXPECT_EQ(form.windowTitle(), Title("Sygnał"));
+    QTest::keyClick(form.FileListBox1, Qt::Key_Up);
+    EXPECT_EQ(recorder_.messages, QStringList({message, message, message}));
+    EXPECT_TRUE(recorder_.errors.isEmpty());
+}
+
+TEST_F(FileListTest, AClickOnTheSelectedFileShowsWhatItHoldsNow) {
+    Write("signal.obj", kSignal);
+    TForm1& form = Open();
+    ClickRow(0);
+    Write("signal.obj", "caption Nowy\n");
+
+    ClickRow(0);
+
+    EXPECT_EQ(form.windowTitle(), Title("Nowy"));
+    EXPECT_TRUE(SurfaceIsWhite());
+}
+
+TEST_F(FileListTest, AFileThatCannotBeOpenedIsReportedAndLeavesAWhiteArea) {
+    Write("signal.obj", kSignal);
+    TForm1& form = Open();
+    ClickRow(0);
+    ASSERT_EQ(Pixel(300, 300), kBlack);
+    std::filesystem::remove(Folder() / "signal.obj");
+
+    ClickRow(0);
+
+    ASSERT_EQ(recorder_.errors.size(), 1);
+    const QString error = recorder_.errors.front();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Nie można otworzyć pliku"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QString::fromStdString((Folder() / "signal.obj").string())))
+        << error.toStdString();
+    EXPECT_TRUE(error.contains(QString::fromLocal8Bit(
+        std::error_code(ENOENT, std::system_category()).message())))
+        << error.toStdString();
+    EXPECT_TRUE(recorder_.messages.isEmpty());
+    EXPECT_TRUE(SurfaceIsWhite());
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8(BaseTitle));
+}
+
+TEST_F(FileListTest, RefreshReadsTheFolderAgainAndKeepsTheScene) {
+    Write("signal.obj", kSignal);
+    TForm1& form = Open();
+    ClickRow(0);
+    Write("Another.OBJ", kFaulty);
+
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+
+    EXPECT_EQ(ListedNames(), QStringList({"Another.OBJ", "signal.obj"}));
+    EXPECT_FALSE(form.FileListBox1->SelectedPath().has_value());
+    EXPECT_EQ(form.windowTitle(), Title("Sygnał"));
+    EXPECT_EQ(Pixel(300, 300), kBlack);
+    EXPECT_TRUE(recorder_.messages.isEmpty());
+    EXPECT_TRUE(recorder_.errors.isEmpty());
+}
+
+TEST_F(FileListTest, RefreshOfAFolderThatIsGoneReportsItAndKeepsTheList) {
+    Write("signal.obj", kSignal);
+    TForm1& form = Open();
+    std::filesystem::remove_all(Folder());
+
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+
+    ASSERT_EQ(recorder_.errors.size(), 1);
+    EXPECT_TRUE(recorder_.errors.front().startsWith(QStringLiteral("Nie można odczytać folderu")))
+        << recorder_.errors.front().toStdString();
+    EXPECT_EQ(ListedNames(), QStringList{"signal.obj"});
+}
+
+TEST_F(FileListTest, AFolderWithoutObjectFilesGivesAnEmptyListAndAWhiteArea) {
+    Write("notes.txt", kSignal);
+    Write(".hidden.obj", kSignal);
+    Write("signal.obj.bak", kSignal);
+    std::filesystem::create_directory(Folder() / "folder.obj");
+    TForm1& form = Open();
+
+    EXPECT_EQ(form.FileListBox1->count(), 0);
+    EXPECT_TRUE(SurfaceIsWhite());
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8(BaseTitle));
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    EXPECT_TRUE(SurfaceIsWhite());
+    EXPECT_TRUE(recorder_.messages.isEmpty());
+    EXPECT_TRUE(recorder_.errors.isEmpty());
+}
+
+// "sygnał.obj" written in Windows-1250: not valid UTF-8, listed decoded, opened by its bytes.
+TEST_F(FileListTest, ANameThatIsNotUtf8IsListedDecodedAndOpens) {
+    Write("sygna\xb3.obj", kSignal);
+    TForm1& form = Open();
+
+    EXPECT_EQ(ListedNames(), QStringList{QStringLiteral("sygnał.obj")});
+    ClickRow(0);
+
+    EXPECT_TRUE(recorder_.errors.isEmpty());
+    EXPECT_EQ(form.windowTitle(), Title("Sygnał"));
+    EXPECT_EQ(Pixel(300, 300), kBlack);
+}
+
+}  // namespace
+}  // namespace katalog::testing

@@ -1,0 +1,157 @@
+// The controls that change the view: zoom slider, shift field, track drop-down, colour switch.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSlider>
+
+#include "tests/window/form_fixture.h"
+#include "window/error_texts.h"
+
+namespace katalog::testing {
+namespace {
+
+class ViewControlsTest : public FormTest {
+protected:
+    // The window with the sign read in its monochrome variant.
+    TForm1& OpenWithSignal() {
+        Write("signal.obj", kSignal);
+        TForm1& form = Open();
+        ClickRow(0);
+        return form;
+    }
+
+    void Type(QWidget* field, const QString& text) {
+        QTest::keyClicks(field, text);
+    }
+
+    void Erase(QLineEdit* field) {
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+    }
+};
+
+TEST_F(ViewControlsTest, SliderSetsTheZoomAndRedraws) {
+    TForm1& form = OpenWithSignal();
+    ASSERT_EQ(Pixel(245, 398), kBlack);  // near the line's left end
+    ASSERT_EQ(Pixel(300, 160), kWhite);  // above the disc
+
+    QTest::keyClick(form.TrackBar1, Qt::Key_Home);
+    EXPECT_EQ(form.TrackBar1->value(), 0);
+    EXPECT_FLOAT_EQ(form.view().Scale, 0.1f);
+    EXPECT_EQ(Pixel(245, 398), kWhite);
+
+    QTest::keyClick(form.TrackBar1, Qt::Key_End);
+    EXPECT_EQ(form.TrackBar1->value(), 40);
+    EXPECT_FLOAT_EQ(form.view().Scale, 168.1f);
+    EXPECT_EQ(Pixel(300, 160), kBlack);  // the disc now spans 168 pixels each way
+
+    for (int step = 0; step < 27; ++step) QTest::keyClick(form.TrackBar1, Qt::Key_Left);
+    EXPECT_EQ(form.TrackBar1->value(), 13);
+    EXPECT_FLOAT_EQ(form.view().Scale, 19.6f);
+    EXPECT_EQ(Pixel(245, 398), kBlack);
+    EXPECT_EQ(Pixel(300, 160), kWhite);
+    EXPECT_EQ(form.windowTitle(), Title("Sygnał"));
+}
+
+TEST_F(ViewControlsTest, ShiftFieldIgnoresUnfinishedTextAndRejectsNonNumbers) {
+    TForm1& form = OpenWithSignal();
+
+    Erase(form.Edit1);
+    Type(form.Edit1, "-");
+    EXPECT_EQ(form.view().Shift, 0.0f);
+    EXPECT_EQ(Pixel(300, 300), kBlack);
+
+    Type(form.Edit1, "2");
+    EXPECT_EQ(form.view().Shift, -2.0f);
+    EXPECT_EQ(Pixel(300, 300), kWhite);
+    EXPECT_EQ(Pixel(261, 300), kBlack);  // the disc moved 2 x 19.6 pixels left
+
+    QTest::keyClick(form.Edit1, Qt::Key_Backspace);
+    QTest::keyClick(form.Edit1, Qt::Key_Backspace);
+    EXPECT_EQ(form.Edit1->text(), QString());
+    EXPECT_EQ(form.view().Shift, -2.0f);
+    EXPECT_TRUE(recorder_.errors.isEmpty());
+
+    Type(form.Edit1, "x");
+    EXPECT_EQ(recorder_.errors, QStringList{ShiftErrorText("x", QLocale::system().decimalPoint())});
+    EXPECT_EQ(form.view().Shift, -2.0f);
+    EXPECT_EQ(Pixel(261, 300), kBlack);
+}
+
+TEST_F(ViewControlsTest, ShiftFieldTakesTheLocalesDecimalSeparatorOnly) {
+    TForm1& form = OpenWithSignal();
+    const QString separator = QLocale::system().decimalPoint();
+    const QString other = separator == "," ? "." : ",";
+
+    Erase(form.Edit1);
+    Type(form.Edit1, "1" + separator + "5");
+    EXPECT_EQ(form.view().Shift, 1.5f);
+    EXPECT_TRUE(recorder_.errors.isEmpty());
+
+    Erase(form.Edit1);
+    Type(form.Edit1, "2" + other);
+    EXPECT_EQ(recorder_.errors.size(), 1);
+    EXPECT_EQ(form.view().Shift, 2.0f);
+}
+
+TEST_F(ViewControlsTest, DropDownItemsChooseTheTrackGuides) {
+    TForm1& form = Open();
+    // A column each layout draws a guide in, at the start zoom (0 for none).
+    const int guide[] = {0, 251, 300, 398, 202, 496, 104, 594};
+    for (int index = 1; index < form.ComboBox1->count(); ++index) {
+        QTest::keyClick(form.ComboBox1, Qt::Key_Down);
+        EXPECT_EQ(form.ComboBox1->currentIndex(), index);
+        EXPECT_EQ(form.view().TrackLayout, index);
+        EXPECT_EQ(Pixel(guide[index], 10), kGrey) << index;
+    }
+    for (int index = 0; index < form.ComboBox1->count(); ++index) form.ComboBox1->setCurrentIndex(0);
+    EXPECT_EQ(form.view().TrackLayout, 0);
+    EXPECT_TRUE(SurfaceIsWhite());
+}
+
+TEST_F(ViewControlsTest, AnEditedTextDrawsGuidesOnlyWhenItNamesALayoutExactly) {
+    TForm1& form = Open();
+    const struct {
+        const char* text;
+        int layout;
+    } cases[] = {{"2 tory", 3}, {"2 Tory", -1}, {"2 tory ", -1}, {"7 torów", -1},
+                 {"międzytorze", 1}, {"", -1}};
+    for (const auto& [text, layout] : cases) {
+        Erase(form.ComboBox1->lineEdit());
+        Type(form.ComboBox1->lineEdit(), QString::fromUtf8(text));
+        EXPECT_EQ(form.view().TrackLayout, layout) << text;
+        EXPECT_EQ(Pixel(layout == 1 ? 251 : 398, 10), layout < 0 ? kWhite : kGrey) << text;
+        EXPECT_EQ(form.ComboBox1->count(), 8) << text;  // typing adds no item
+    }
+}
+
+TEST_F(ViewControlsTest, ColourSwitchWithoutASelectionOnlyRedraws) {
+    TForm1& form = Open();
+
+    QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
+
+    EXPECT_TRUE(form.CheckBox1->isChecked());
+    EXPECT_TRUE(SurfaceIsWhite());
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8(BaseTitle));
+    EXPECT_TRUE(recorder_.messages.isEmpty());
+    EXPECT_TRUE(recorder_.errors.isEmpty());
+}
+
+TEST_F(ViewControlsTest, ColourSwitchReadsTheSelectedFileForTheOtherVariant) {
+    TForm1& form = OpenWithSignal();
+    ASSERT_EQ(Pixel(300, 300), kBlack);
+
+    QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
+    EXPECT_EQ(Pixel(300, 300), kRed);
+    EXPECT_EQ(Pixel(300, 398), kBlack);
+
+    QTest::keyClick(form.CheckBox1, Qt::Key_Space);
+    EXPECT_FALSE(form.CheckBox1->isChecked());
+    EXPECT_EQ(Pixel(300, 300), kBlack);
+    EXPECT_EQ(form.scene().Circles.size(), 1u);
+}
+
+}  // namespace
+}  // namespace katalog::testing
