@@ -20,7 +20,7 @@ namespace katalog {
 class FieldCursor {
 public:
     // `rest` is the line after its keyword.
-    explicit FieldCursor(std::string_view rest) : rest_(rest) {}
+    explicit FieldCursor(std::string_view rest) : pos_(rest.data()), end_(rest.data() + rest.size()) {}
 
     // Each stores into `out` only when the field converts, and says whether it did.
     bool Real(float& out) { return Take(number_scan::ScanReal, ReadReal, out); }
@@ -36,7 +36,7 @@ public:
             count_fault_ = CountFault::Negative;
             return false;
         }
-        if (static_cast<size_t>(n) > rest_.size()) {
+        if (static_cast<size_t>(n) > BytesLeft()) {
             count_fault_ = CountFault::BeyondLine;
             return false;
         }
@@ -52,26 +52,27 @@ private:
     bool Take(FieldError (*scan)(const char*&, const char*, T&), FieldError (*read)(std::string_view, T&),
               T& out) {
         ++field_;
-        const char* const begin = rest_.data();
-        const char* const end = begin + rest_.size();
-        const char* stop = begin;
+        field_begin_ = pos_;
+        const char* stop = pos_;
         T value{};
-        if (scan(stop, end, value) == FieldError::None && (stop == end || *stop == ' ')) {
-            token_ = std::string_view(begin, static_cast<size_t>(stop - begin));
-            rest_ = stop == end ? std::string_view(end, 0)
-                                : std::string_view(stop + 1, static_cast<size_t>(end - stop - 1));
+        if (scan(stop, end_, value) == FieldError::None && (stop == end_ || *stop == ' ')) {
+            pos_ = stop == end_ ? end_ : stop + 1;
             out = value;
             return true;
         }
-        token_ = SplitToken(rest_);
-        error_ = read(ReplaceColourName(token_), out);
+        std::string_view rest(pos_, BytesLeft());
+        error_ = read(ReplaceColourName(SplitToken(rest)), out);
+        pos_ = rest.data();
         return error_ == FieldError::None;
     }
 
+    size_t BytesLeft() const { return static_cast<size_t>(end_ - pos_); }
+
     enum class CountFault { None, Negative, BeyondLine };
 
-    std::string_view rest_;
-    std::string_view token_;  // as written, before a colour name is replaced
+    const char* pos_;
+    const char* end_;
+    const char* field_begin_ = nullptr;  // where the last field taken starts
     int64_t field_ = 0;
     FieldError error_ = FieldError::None;
     CountFault count_fault_ = CountFault::None;
