@@ -1,6 +1,6 @@
 #pragma once
-// The first faulty line of an object file, told so that a person can fix the line without
-// opening any document: where it is, which field, what it said and why that failed.
+// The first faulty line of an object file, told so that a person can fix the line straight
+// away: where it is, which field, what it said and why that failed.
 
 #include <cstddef>
 #include <cstdint>
