@@ -35,8 +35,12 @@ void FileListBox::ReadDirectory() {
         const QSignalBlocker quiet(this);
         clear();
         for (const std::string& name : names) {
-            auto* item = new QListWidgetItem(QString::fromStdString(DisplayText(name)), this);
+            const QString shown = QString::fromStdString(DisplayText(name));
+            auto* item = new QListWidgetItem(shown, this);
             item->setData(kNameRole, QByteArray::fromStdString(name));
+            // Rows are as wide as the list, so a long name is shortened: the tip shows it whole.
+            item->setToolTip(shown);
+            item->setSizeHint(QSize(0, itemHeight_));
         }
     }
     reportedRow_ = -1;

@@ -23,6 +23,9 @@ public:
 
     const std::filesystem::path& Directory() const { return directory_; }
 
+    // Every row is this many pixels high, whatever the font.
+    void SetItemHeight(int pixels) { itemHeight_ = pixels; }
+
     // Empties the list (so nothing is selected), fills it and reports a change. Throws
     // std::system_error when the folder cannot be read; the list is then left as it was.
     void ReadDirectory();
@@ -43,6 +46,7 @@ private:
     void ReportClick(const QModelIndex& index);
 
     std::filesystem::path directory_;
+    int itemHeight_ = -1;  // the style's own height while negative
     int reportedRow_ = -1;
     int pressedOnSelectedRow_ = -1;  // the row of the last press, when it was already selected
 };

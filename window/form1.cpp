@@ -76,6 +76,7 @@ void TForm1::SetStartValues() {
 
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
     FileListBox1->setGeometry(608, 8, 169, 489);
+    FileListBox1->SetItemHeight(13);
 
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(672, 504, 105, 25);
@@ -107,6 +108,8 @@ void TForm1::SetStartValues() {
     TrackBar1->setGeometry(601, 568, 183, 25);
     TrackBar1->setRange(0, MaxZoomPosition);
     TrackBar1->setValue(DefaultZoomPosition);
+    TrackBar1->setTickPosition(QSlider::TicksBelow);
+    TrackBar1->setTickInterval(1);
 
     setTabOrder(TrackBar1, FileListBox1);
     setTabOrder(FileListBox1, Button1);

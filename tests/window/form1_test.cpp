@@ -33,7 +33,10 @@ TEST_F(StartTest, DrawsTheEmptySceneAndSelectsNothing) {
 }
 
 TEST_F(StartTest, ControlsHaveTheirStartValues) {
+    Write("signal.obj", kSignal);
     TForm1& form = Open();
+
+    EXPECT_EQ(form.FileListBox1->visualItemRect(form.FileListBox1->item(0)).height(), 13);
 
     EXPECT_EQ(form.Button1->text(), QStringLiteral("odśwież"));
     EXPECT_EQ(form.CheckBox1->text(), QStringLiteral("kolor"));

@@ -3,6 +3,7 @@
 // directory only while the window is made: the list must remember it by itself.
 
 #include <filesystem>
+#include <system_error>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -46,6 +47,12 @@ inline const QColor kGrey{128, 128, 128};
 
 class FormTest : public ::testing::Test {
 protected:
+    // QTemporaryDir cannot remove a name that is not valid UTF-8; this can.
+    ~FormTest() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(Folder(), ignored);
+    }
+
     std::filesystem::path Folder() const { return folder_.path().toStdString(); }
 
     // `name` is bytes, exactly as the folder will hold it.

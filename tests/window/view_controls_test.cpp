@@ -22,8 +22,9 @@ protected:
         return form;
     }
 
+    // Key by key, as the user types it; by text, since QTest knows keys for ASCII only.
     void Type(QWidget* field, const QString& text) {
-        QTest::keyClicks(field, text);
+        for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, c, {});
     }
 
     void Erase(QLineEdit* field) {
