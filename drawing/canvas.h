@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include <QPointF>
 
@@ -44,8 +45,23 @@ public:
     void Polyline(std::span<const QPointF> points);
 
 private:
+    // Hands the pen and brush to the painter only when they changed since the last call.
+    void ApplyPen();
+    void ApplyBrush();
+    void DrawSegment(QPointF a, QPointF b);
+    bool PenVisible() const { return penColor_ >= 0; }
+    bool Thin() const { return penWidth_ <= 1; }
+    double HalfWidth() const { return Thin() ? 0.5 : penWidth_ / 2; }
+
     QPainter& painter_;
-    // state held here; see canvas.cpp
+    int32_t penColor_ = 0;
+    double penWidth_ = 1;
+    int32_t brushColor_ = 16777215;
+    bool brushClear_ = false;
+    bool penDirty_ = true;
+    bool brushDirty_ = true;
+    QPointF position_;
+    std::vector<QPointF> scratch_;
 };
 
 }  // namespace katalog

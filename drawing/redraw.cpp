@@ -1,1 +1,83 @@
-// placeholder until this file is written
+#include "drawing/redraw.h"
+
+#include <vector>
+
+#include <QPainter>
+
+#include "drawing/guides.h"
+#include "scene/caption_text.h"
+
+namespace katalog {
+
+namespace {
+
+constexpr int32_t White = 16777215;
+constexpr int32_t NoFill = -1;
+constexpr int32_t FirstLayer = 0;
+constexpr int32_t LastLayer = 10;
+
+void SetBrushFor(Canvas& canvas, int32_t fillColor) {
+    canvas.SetBrushColor(fillColor);
+    canvas.SetBrushClear(fillColor == NoFill);
+}
+
+}  // namespace
+
+void DrawSegment(Canvas& canvas, const View& view, const TSegment& s) {
+    canvas.SetPenWidth(PixelPenWidth(view, s.Width));
+    canvas.SetPenColor(s.Color);
+    canvas.MoveTo(ToPixelX(view, s.X1), ToPixelY(view, s.Y1));
+    canvas.LineTo(ToPixelX(view, s.X2), ToPixelY(view, s.Y2));
+}
+
+void DrawCircle(Canvas& canvas, const View& view, const TCircle& c) {
+    canvas.SetPenWidth(PixelPenWidth(view, c.Width));
+    canvas.SetPenColor(c.PenColor);
+    SetBrushFor(canvas, c.FillColor);
+    // The sums are formed in double: the singles' exact sum, not a rounded one.
+    const double x = c.X, y = c.Y, r = c.Radius;
+    canvas.Ellipse(ToPixelX(view, x - r), ToPixelY(view, y - r), ToPixelX(view, x + r),
+                   ToPixelY(view, y + r));
+}
+
+void DrawPoly(Canvas& canvas, const View& view, const TPoly& p) {
+    canvas.SetPenWidth(PixelPenWidth(view, p.Width));
+    canvas.SetPenColor(p.PenColor);
+    SetBrushFor(canvas, p.FillColor);
+    std::vector<QPointF> points;
+    points.reserve(p.Points.size());
+    for (const TVertex& v : p.Points) points.emplace_back(ToPixelX(view, v.X), ToPixelY(view, v.Y));
+    if (p.Closed)
+        canvas.Polygon(points);
+    else
+        canvas.Polyline(points);
+}
+
+QString Redraw(Canvas& canvas, const Scene& scene, const View& view) {
+    canvas.SetBrushColor(White);
+    canvas.FillRect(0, 0, SurfaceSize, SurfaceSize);
+    DrawTrackGuides(canvas, view);
+    for (int32_t layer = FirstLayer; layer <= LastLayer; ++layer) {
+        for (const TSegment& s : scene.Segments)
+            if (s.Layer == layer) DrawSegment(canvas, view, s);
+        for (const TCircle& c : scene.Circles)
+            if (c.Layer == layer) DrawCircle(canvas, view, c);
+        for (const TPoly& p : scene.Polys)
+            if (p.Layer == layer) DrawPoly(canvas, view, p);
+    }
+    QString title = QString::fromUtf8(BaseTitle);
+    if (!scene.ObjCaption.empty())
+        title += QStringLiteral(" - ") + QString::fromStdString(DisplayText(scene.ObjCaption));
+    return title;
+}
+
+QImage RenderSurface(const Scene& scene, const View& view, QString* title) {
+    QImage image(SurfaceSize, SurfaceSize, QImage::Format_RGB32);
+    QPainter painter(&image);
+    Canvas canvas(painter);
+    const QString text = Redraw(canvas, scene, view);
+    if (title) *title = text;
+    return image;
+}
+
+}  // namespace katalog
