@@ -1,0 +1,14 @@
+#pragma once
+// `katalog-tool check`: lints files and folders, one report line per faulty line.
+
+#include <iosfwd>
+
+#include "tools/options.h"
+
+namespace katalog {
+
+// Faults go to `out`, files that cannot be opened to `err`; every path is tried. Returns the
+// highest ExitStatus met.
+int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace katalog

@@ -1,0 +1,23 @@
+#pragma once
+// One line per faulty line, the same for every subcommand: "PATH:LINE: DETAIL", plus which
+// variant reads the line when only one does.
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "scene/read_fault.h"
+
+namespace katalog {
+
+// ReadFault::Detail() decoded for display like a caption, so a token written in Windows-1250
+// reads as text and the report stays valid UTF-8.
+std::string FaultDetail(const ReadFault& fault);
+
+// "PATH:LINE: DETAIL", the variant note when there is one, and a newline.
+std::string FaultLine(std::string_view path, const ReadFault& fault);
+
+// "katalog-tool: WHAT" on `err` for a file that cannot be opened or written; returns ExitFailure.
+int ReportFailure(std::ostream& err, std::string_view what);
+
+}  // namespace katalog

@@ -1,0 +1,23 @@
+#pragma once
+// What `katalog-tool --help` and `--version` print, and the exit statuses every subcommand uses.
+
+#include <string_view>
+
+namespace katalog {
+
+enum ExitStatus : int {
+    ExitClean = 0,     // everything read cleanly
+    ExitFaulty = 1,    // a faulty line was found; the output shows what was read
+    ExitFailure = 2,   // a file could not be opened or written, or the arguments are wrong
+};
+
+// The synopsis alone, for wrong arguments.
+std::string_view SynopsisText();
+
+// The synopsis, then every subcommand, option and exit status.
+std::string_view UsageText();
+
+// "katalog-tool VERSION".
+std::string_view VersionText();
+
+}  // namespace katalog
