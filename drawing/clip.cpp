@@ -152,10 +152,12 @@ struct Span {
     bool operator==(const Span&) const = default;
 };
 
-// The pixel columns whose centres lie within [left, right], on and just around the surface.
+// The pixel columns within [left, right], on and just around the surface. A pixel is sampled at
+// its top-left corner, as QPainter's aliased drawing does: a one-pixel line along x = 300
+// colours column 300.
 bool Columns(double left, double right, Span& span) {
-    const double first = std::max<double>(std::ceil(left - 0.5), FirstPixel);
-    const double last = std::min<double>(std::floor(right - 0.5), LastPixel);
+    const double first = std::max<double>(std::ceil(left), FirstPixel);
+    const double last = std::min<double>(std::floor(right), LastPixel);
     if (!(first <= last)) return false;
     span = {static_cast<int>(first), static_cast<int>(last)};
     return true;
@@ -167,7 +169,7 @@ std::vector<QRect> CoveredPixels(const SpanShape& outer, const SpanShape* inner)
     std::vector<QRect> rects;
     std::vector<std::pair<Span, size_t>> open, still;  // spans of the row above and their rects
     for (int row = FirstPixel; row <= LastPixel; ++row) {
-        const double y = row + 0.5;
+        const double y = row;
         Span spans[2];
         int count = 0;
         double left, right;

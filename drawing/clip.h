@@ -28,8 +28,8 @@ bool ClipSegment(QPointF& a, QPointF& b, const Box& box);
 // along the box's border.
 std::vector<QPointF> ClipPolygon(const std::vector<QPointF>& points, const Box& box);
 
-// Whole-pixel rectangles covering the pixels of the surface (plus a pixel around it) whose
-// centres lie inside a shape. The shapes are convex or the ring between two convex shapes;
+// Whole-pixel rectangles covering the pixels of the surface (plus a pixel around it) that lie
+// inside a shape. The shapes are convex or the ring between two convex shapes;
 // rows with the same span merge into one rectangle.
 class SpanShape {
 public:

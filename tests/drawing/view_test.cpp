@@ -1,0 +1,60 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "drawing/view.h"
+
+namespace katalog {
+namespace {
+
+TEST(View, ScaleFollowsTheSquareOfTheSliderPosition) {
+    EXPECT_EQ(ScaleForPosition(0), 0.1f);
+    EXPECT_EQ(ScaleForPosition(9), 10.0f);
+    EXPECT_EQ(ScaleForPosition(13), 19.6f);
+    EXPECT_EQ(ScaleForPosition(40), 168.1f);
+    EXPECT_EQ(View{}.Scale, ScaleForPosition(DefaultZoomPosition));
+}
+
+struct MappingCase {
+    float scale, shift;
+    double x, y;
+    double column, row;
+};
+
+class Mapping : public ::testing::TestWithParam<MappingCase> {};
+
+TEST_P(Mapping, MapsWorldToPixels) {
+    const MappingCase c = GetParam();
+    const View view{c.scale, c.shift, 0};
+    EXPECT_EQ(ToPixelX(view, c.x), c.column);
+    EXPECT_EQ(ToPixelY(view, c.y), c.row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, Mapping,
+    ::testing::Values(MappingCase{19.6f, 0, 0, 5, 300, 300},
+                      MappingCase{19.6f, 0, 1, 6, 320, 280},  // 19.6 rounds to 20
+                      MappingCase{19.6f, 0, -1, 4, 280, 320},
+                      // ties go to the even neighbour: 2.5 -> 2, 7.5 -> 8
+                      MappingCase{10.0f, 0, 0.25, 5.25, 302, 298},
+                      MappingCase{10.0f, 0, 0.75, 4.25, 308, 308},
+                      MappingCase{19.6f, 2.5f, 0, 5, 349, 300}));  // Round(49)
+
+TEST(View, PenWidthIsAFifthOfTheScaledWidth) {
+    const View view;
+    EXPECT_EQ(PixelPenWidth(view, 1), 4);     // 3.92
+    EXPECT_EQ(PixelPenWidth(view, 0.1), 0);   // 0.392
+    EXPECT_EQ(PixelPenWidth(view, -1), -4);   // the canvas ignores it
+    EXPECT_EQ(PixelPenWidth(View{10.0f, 0, 0}, 1.25), 2);  // 2.5 -> 2
+}
+
+TEST(View, ExtremeValuesStayFiniteAndUnrounded) {
+    const View view{168.1f, 3.4e38f, 0};
+    const double x = ToPixelX(view, 3.4e38);
+    EXPECT_TRUE(std::isfinite(x));
+    EXPECT_GT(x, 1e40);
+    EXPECT_TRUE(std::isfinite(PixelPenWidth(view, 3.4e38)));
+}
+
+}  // namespace
+}  // namespace katalog
