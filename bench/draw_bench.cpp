@@ -1,0 +1,137 @@
+// Redraw against the same primitives drawn straight with QPainter, on the same 600 x 600 image.
+// The straight version gets its pixel coordinates and pens ready-made: what is left is exactly
+// QPainter's own work, so the ratio is the cost of the mapping, the layer order and the Canvas.
+#include <random>
+#include <variant>
+#include <vector>
+
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include "drawing/redraw.h"
+
+namespace katalog {
+namespace {
+
+// A scene like a real catalogue's, scaled up: mostly thin and medium lines, some circles,
+// filled polygons and polylines, spread over the visible area.
+Scene MixedScene(int elements) {
+    std::mt19937 random(42);
+    std::uniform_real_distribution<float> x(-14, 14), y(-9, 19), step(-2, 2);
+    std::uniform_int_distribution<int> kind(0, 9), layer(0, 10), colour(0, 0xFFFFFF);
+    const float widths[] = {0, 0.2f, 0.5f, 1};
+    Scene scene;
+    for (int i = 0; i < elements; ++i) {
+        const float wx = x(random), wy = y(random), width = widths[i % 4];
+        const int k = kind(random);
+        if (k < 5) {
+            scene.Segments.push_back({wx, wy, wx + step(random), wy + step(random), width,
+                                      colour(random), layer(random)});
+        } else if (k < 7) {
+            scene.Circles.push_back({wx, wy, std::abs(step(random)) / 2, width, colour(random),
+                                     i % 3 == 0 ? -1 : colour(random), layer(random)});
+        } else {
+            TPoly p;
+            const int corners = 3 + i % 4;
+            for (int c = 0; c < corners; ++c) p.Points.push_back({wx + step(random), wy + step(random)});
+            p.Width = width;
+            p.PenColor = colour(random);
+            p.Closed = k < 9;
+            p.FillColor = p.Closed ? colour(random) : 0;
+            p.Layer = layer(random);
+            scene.Polys.push_back(std::move(p));
+        }
+    }
+    return scene;
+}
+
+struct Prepared {
+    QPen pen;
+    QBrush brush;
+    std::variant<QLineF, QRectF, std::pair<std::vector<QPointF>, bool>> shape;
+};
+
+QColor Colour(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+QPen Pen(const View& view, float width, int32_t colour) {
+    const double w = PixelPenWidth(view, width);
+    return QPen(Colour(colour), w <= 1 ? 1.0 : w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// The scene's primitives in drawing order, mapped to pixels once.
+std::vector<Prepared> Prepare(const Scene& scene, const View& view) {
+    std::vector<Prepared> out;
+    for (int32_t layer = 0; layer <= 10; ++layer) {
+        for (const TSegment& s : scene.Segments)
+            if (s.Layer == layer)
+                out.push_back({Pen(view, s.Width, s.Color), Qt::NoBrush,
+                               QLineF(ToPixelX(view, s.X1), ToPixelY(view, s.Y1),
+                                      ToPixelX(view, s.X2), ToPixelY(view, s.Y2))});
+        for (const TCircle& c : scene.Circles)
+            if (c.Layer == layer) {
+                const double l = ToPixelX(view, double(c.X) - c.Radius);
+                const double t = ToPixelY(view, double(c.Y) + c.Radius);
+                out.push_back({Pen(view, c.Width, c.PenColor),
+                               c.FillColor == -1 ? QBrush() : QBrush(Colour(c.FillColor)),
+                               QRectF(l, t, ToPixelX(view, double(c.X) + c.Radius) - l,
+                                      ToPixelY(view, double(c.Y) - c.Radius) - t)});
+            }
+        for (const TPoly& p : scene.Polys)
+            if (p.Layer == layer) {
+                std::vector<QPointF> points;
+                for (const TVertex& v : p.Points) points.emplace_back(ToPixelX(view, v.X), ToPixelY(view, v.Y));
+                out.push_back({Pen(view, p.Width, p.PenColor),
+                               p.FillColor == -1 || !p.Closed ? QBrush() : QBrush(Colour(p.FillColor)),
+                               std::pair(std::move(points), p.Closed)});
+            }
+    }
+    return out;
+}
+
+void StraightQPainter(benchmark::State& state) {
+    const Scene scene = MixedScene(static_cast<int>(state.range(0)));
+    const View view;
+    const std::vector<Prepared> primitives = Prepare(scene, view);
+    QImage image(SurfaceSize, SurfaceSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.fillRect(0, 0, SurfaceSize, SurfaceSize, Qt::white);
+        for (const Prepared& p : primitives) {
+            painter.setPen(p.pen);
+            painter.setBrush(p.brush);
+            if (const auto* line = std::get_if<QLineF>(&p.shape)) {
+                painter.drawLine(*line);
+            } else if (const auto* rect = std::get_if<QRectF>(&p.shape)) {
+                painter.drawEllipse(*rect);
+            } else {
+                const auto& [points, closed] = std::get<2>(p.shape);
+                if (closed)
+                    painter.drawPolygon(points.data(), int(points.size()), Qt::OddEvenFill);
+                else
+                    painter.drawPolyline(points.data(), int(points.size()));
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void RedrawScene(benchmark::State& state) {
+    const Scene scene = MixedScene(static_cast<int>(state.range(0)));
+    const View view;
+    QImage image(SurfaceSize, SurfaceSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        Canvas canvas(painter);
+        benchmark::DoNotOptimize(Redraw(canvas, scene, view));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(StraightQPainter)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedrawScene)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace katalog
+
+BENCHMARK_MAIN();
