@@ -4,33 +4,71 @@
 #include <cmath>
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
 
 #include "drawing/clip.h"
+#include "drawing/ellipse_rows.h"
 #include "drawing/view.h"
+#include "drawing/wide_stroke.h"
 
 namespace katalog {
-
 namespace {
 
-// Within these bounds QPainter's raster engine draws lines, ellipses and polygons where they
-// belong; past them wide lines drift by pixels and huge shapes fill wrongly or slowly, so such
-// geometry is cut down first (clip.h).
-constexpr double NearLimit = 8192;
-constexpr double WideLimit = 4096;  // QPen itself refuses widths from 32768 on
-
-// Beyond the pen's reach, so that edges added by clipping never show.
+// Above this QPainter strokes wrongly (it refuses widths past 32767 outright); wider pens are
+// reduced to the region they paint.
+constexpr double MaxPainterPenWidth = 16384;
+// Ellipses whose box, pen included, stays this close to the surface are QPainter's own; larger
+// ones go wrong there (the one-pixel outline vanishes from a radius of about 1e5 and costs time
+// in proportion to the radius) and are drawn row by row instead.
+constexpr double PainterEllipseReach = 4096;
+// Everything drawn without QPainter's own shapes is cut to this window: the surface and a little.
+constexpr double WindowMargin = 2;
+// Half the window's diagonal: no narrower pen covers the window with one edge.
+constexpr double CoveringHalfWidth = (SurfaceSize + 2 * WindowMargin) * M_SQRT1_2;
+// Lines and polygons are clipped this far beyond the reach of the pen, so no cap, join or clip
+// edge of theirs shows on the surface.
 constexpr double ClipSlack = 2;
+// Beyond this squares of distances could overflow; mapped file values stay below 1e42.
+constexpr double UsableLimit = 1e150;
 
-QColor ToQColor(int32_t color) {
-    const auto bits = static_cast<uint32_t>(color);
-    return QColor(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
-                  static_cast<int>((bits >> 16) & 0xFF));
+bool IsUsable(double v) { return std::abs(v) <= UsableLimit; }
+bool IsUsable(const QPointF& p) { return IsUsable(p.x()) && IsUsable(p.y()); }
+
+bool AllInside(std::span<const QPointF> points, const Box& box) {
+    return std::all_of(points.begin(), points.end(), [&box](const QPointF& p) { return box.Contains(p); });
 }
 
-bool Near(QPointF p) { return std::abs(p.x()) <= NearLimit && std::abs(p.y()) <= NearLimit; }
+bool AllUsable(std::span<const QPointF> points) {
+    return std::all_of(points.begin(), points.end(), [](const QPointF& p) { return IsUsable(p); });
+}
 
-bool AllNear(std::span<const QPointF> points) {
-    return std::all_of(points.begin(), points.end(), Near);
+bool Encloses(const Box& outer, const Box& inner) {
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+           inner.bottom <= outer.bottom;
+}
+
+bool Overlaps(const Box& a, const Box& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+Box Grown(const Box& box, double by) {
+    return {box.left - by, box.top - by, box.right + by, box.bottom + by};
+}
+
+Box Moved(const Box& box, double by) {
+    return {box.left + by, box.top + by, box.right + by, box.bottom + by};
+}
+
+QRectF ToRect(const Box& box) {
+    return QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom));
+}
+
+// 0x00BBGGRR, low 24 bits.
+QColor ColorOf(int32_t bgr) {
+    const auto v = static_cast<uint32_t>(bgr);
+    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
+                  static_cast<int>((v >> 16) & 0xFF));
 }
 
 }  // namespace
@@ -39,163 +77,204 @@ Canvas::Canvas(QPainter& painter) : painter_(painter) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
+QColor Canvas::PenColor() const { return ColorOf(pen_color_); }
+QColor Canvas::BrushColor() const { return ColorOf(brush_color_); }
+
 void Canvas::SetPenColor(int32_t color) {
-    if (color == penColor_) return;
-    penColor_ = color;
-    penDirty_ = true;
+    if (color == pen_color_) return;
+    pen_color_ = color;
+    painter_pen_current_ = false;
 }
 
 void Canvas::SetPenWidth(double width) {
-    if (width < 0 || width == penWidth_) return;
-    penWidth_ = width;
-    penDirty_ = true;
+    if (!(width >= 0)) return;
+    const double pixels = std::max(width, 1.0);
+    if (pixels == pen_width_) return;
+    pen_width_ = pixels;
+    painter_pen_current_ = false;
 }
 
 void Canvas::SetBrushColor(int32_t color) {
-    if (color != brushColor_ || brushClear_) brushDirty_ = true;
-    brushColor_ = color;
-    brushClear_ = false;
+    const int32_t low = color & 0xFFFFFF;
+    if (low == brush_color_ && !brush_clear_) return;
+    brush_color_ = low;
+    brush_clear_ = false;
+    painter_brush_current_ = false;
 }
 
 void Canvas::SetBrushClear(bool clear) {
-    if (clear == brushClear_) return;
-    brushClear_ = clear;
-    brushDirty_ = true;
+    if (clear == brush_clear_) return;
+    brush_clear_ = clear;
+    painter_brush_current_ = false;
 }
 
-void Canvas::ApplyPen() {
-    if (!penDirty_) return;
-    penDirty_ = false;
-    if (!PenVisible()) {
+void Canvas::UsePen() {
+    if (painter_pen_current_) return;
+    if (HasOutline()) {
+        painter_.setPen(QPen(PenColor(), pen_width_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    } else {
         painter_.setPen(Qt::NoPen);
-        return;
     }
-    // Widths 0 and 1 are both the one-pixel line; width 1 rather than Qt's cosmetic 0 keeps
-    // SVG output visible too.
-    QPen pen(ToQColor(penColor_), Thin() ? 1.0 : penWidth_, Qt::SolidLine, Qt::RoundCap,
-             Qt::RoundJoin);
-    painter_.setPen(pen);
+    painter_pen_current_ = true;
 }
 
-void Canvas::ApplyBrush() {
-    if (!brushDirty_) return;
-    brushDirty_ = false;
-    if (brushClear_)
-        painter_.setBrush(Qt::NoBrush);
-    else
-        painter_.setBrush(ToQColor(brushColor_));
+void Canvas::UseBrush() {
+    if (painter_brush_current_) return;
+    painter_.setBrush(HasFill() ? QBrush(BrushColor()) : QBrush(Qt::NoBrush));
+    painter_brush_current_ = true;
 }
 
 void Canvas::FillRect(double left, double top, double right, double bottom) {
-    if (brushClear_) return;
-    const Box surface = Box::AroundSurface(1);
-    const double l = std::clamp(std::min(left, right), surface.left, surface.right);
-    const double r = std::clamp(std::max(left, right), surface.left, surface.right);
-    const double t = std::clamp(std::min(top, bottom), surface.top, surface.bottom);
-    const double b = std::clamp(std::max(top, bottom), surface.top, surface.bottom);
-    painter_.fillRect(QRectF(l, t, r - l, b - t), ToQColor(brushColor_));
+    if (!HasFill() || !IsUsable(left) || !IsUsable(top) || !IsUsable(right) || !IsUsable(bottom)) {
+        return;
+    }
+    const Box window = SurfaceBox(WindowMargin);
+    const Box box{std::clamp(std::min(left, right), window.left, window.right),
+                  std::clamp(std::min(top, bottom), window.top, window.bottom),
+                  std::clamp(std::max(left, right), window.left, window.right),
+                  std::clamp(std::max(top, bottom), window.top, window.bottom)};
+    painter_.fillRect(ToRect(box), BrushColor());
 }
 
 void Canvas::MoveTo(double x, double y) { position_ = QPointF(x, y); }
 
 void Canvas::LineTo(double x, double y) {
-    const QPointF to(x, y);
-    DrawSegment(position_, to);
+    QPointF from = position_;
+    QPointF to(x, y);
     position_ = to;
-}
-
-void Canvas::DrawSegment(QPointF a, QPointF b) {
-    if (!PenVisible()) return;
-    ApplyPen();
-    if (Near(a) && Near(b) && penWidth_ <= WideLimit) {
-        painter_.drawLine(QLineF(a, b));
+    if (!HasOutline()) return;
+    const Box guard = SurfaceBox(HalfPenWidth() + ClipSlack);
+    if (guard.Contains(from) && guard.Contains(to) && pen_width_ <= MaxPainterPenWidth) {
+        UsePen();
+        painter_.drawLine(from, to);
         return;
     }
-    const double half = HalfWidth();
-    if (!ClipSegment(a, b, Box::AroundSurface(half + ClipSlack))) return;
-    if (penWidth_ <= WideLimit) {
-        painter_.drawLine(QLineF(a, b));
-        return;
-    }
-    // A pen this wide is what it paints on the surface: the pixels within reach of the segment.
-    if (a == b) return;  // as QPainter does with a line of no length
-    const QColor color = ToQColor(penColor_);
-    for (const QRect& rect : CoveredPixels(CapsuleShape(a, b, half))) painter_.fillRect(rect, color);
+    const QPointF ends[] = {from, to};
+    Polyline(ends);
 }
 
 void Canvas::Ellipse(double x1, double y1, double x2, double y2) {
-    const double left = std::min(x1, x2), right = std::max(x1, x2);
-    const double top = std::min(y1, y2), bottom = std::max(y1, y2);
-    const double half = PenVisible() ? HalfWidth() : 0;
-    const Box reach = Box::AroundSurface(half + ClipSlack);
-    if (right < reach.left || left > reach.right || bottom < reach.top || top > reach.bottom) return;
+    if (!IsUsable(x1) || !IsUsable(y1) || !IsUsable(x2) || !IsUsable(y2)) return;
+    if (!HasOutline() && !HasFill()) return;
+    const Box box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    const double reach = HasOutline() ? HalfPenWidth() : 0;
+    const Box painted = Grown(box, reach);
+    if (!Overlaps(painted, SurfaceBox(WindowMargin))) return;
 
-    const bool penCoversInside =
-        PenVisible() && !Thin() && penWidth_ > std::min(right - left, bottom - top);
-    if (Near({left, top}) && Near({right, bottom}) && penWidth_ <= WideLimit) {
-        ApplyPen();
-        ApplyBrush();
-        if (penCoversInside) {
-            // QPainter loses such a ring (a circle of radius 50 with a pen of 1000 vanishes);
-            // what the pen paints is the disc out to the pen's outer edge.
-            painter_.save();
-            painter_.setPen(Qt::NoPen);
-            painter_.setBrush(ToQColor(penColor_));
-            painter_.drawEllipse(QRectF(left - half, top - half, right - left + 2 * half,
-                                        bottom - top + 2 * half));
-            painter_.restore();
-        } else {
-            painter_.drawEllipse(QRectF(left, top, right - left, bottom - top));
-        }
+    // A pen wider than the diameter leaves no hole: it paints the disc of the outer edge.
+    if (HasOutline() && pen_width_ > 1 &&
+        pen_width_ > std::min(box.right - box.left, box.bottom - box.top)) {
+        FillEllipse(painted, PenColor());
         return;
     }
+    if (Encloses(SurfaceBox(PainterEllipseReach), painted)) {
+        UsePen();
+        UseBrush();
+        painter_.drawEllipse(ToRect(box));
+        return;
+    }
+    if (HasFill()) FillEllipse(box, BrushColor());
+    if (HasOutline()) StrokeLargeEllipse(box);
+}
 
-    if (!brushClear_ && !penCoversInside) {
-        const QColor fill = ToQColor(brushColor_);
-        for (const QRect& rect : CoveredPixels(EllipseShape(left, top, right, bottom)))
-            painter_.fillRect(rect, fill);
+void Canvas::FillEllipse(const Box& box, const QColor& color) {
+    if (Encloses(SurfaceBox(PainterEllipseReach), box)) {
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(color);
+        painter_pen_current_ = false;
+        painter_brush_current_ = false;
+        painter_.drawEllipse(ToRect(box));
+        return;
     }
-    if (PenVisible()) {
-        const EllipseShape outer(left - half, top - half, right + half, bottom + half);
-        const EllipseShape inner(left + half, top + half, right - half, bottom - half);
-        const QColor pen = ToQColor(penColor_);
-        for (const QRect& rect : CoveredPixels(outer, penCoversInside ? nullptr : &inner))
-            painter_.fillRect(rect, pen);
-    }
+    QPolygonF rows;
+    AppendEllipseRows(box, SurfaceBox(WindowMargin), rows);
+    QPainterPath region;
+    region.addPolygon(rows);
+    FillRegion(region, color);
+}
+
+// The outline as the ring between the ellipses half a pen width outside and inside. The
+// one-pixel line is moved half a pixel right and down, where QPainter puts its thin lines.
+void Canvas::StrokeLargeEllipse(const Box& box) {
+    const double half = HalfPenWidth();
+    const double offset = pen_width_ <= 1 ? 0.5 : 0.0;
+    const Box window = SurfaceBox(WindowMargin);
+    QPolygonF outer;
+    QPolygonF inner;
+    AppendEllipseRows(Moved(Grown(box, half), offset), window, outer);
+    AppendEllipseRows(Moved(Grown(box, -half), offset), window, inner);
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addPolygon(outer);
+    ring.closeSubpath();
+    ring.addPolygon(inner);
+    ring.closeSubpath();
+    FillRegion(ring, PenColor());
 }
 
 void Canvas::Polygon(std::span<const QPointF> points) {
-    if (points.empty()) return;
-    ApplyPen();
-    ApplyBrush();
-    if (penWidth_ <= WideLimit && AllNear(points)) {
-        painter_.drawPolygon(points.data(), static_cast<int>(points.size()), Qt::OddEvenFill);
+    if (points.size() < 2 || (!HasOutline() && !HasFill())) return;
+    const Box guard = SurfaceBox((HasOutline() ? HalfPenWidth() : 0) + ClipSlack);
+    const bool inside = AllInside(points, guard);
+    if (!inside && !AllUsable(points)) return;
+    if (HasOutline() && FillSurfaceIfStrokeCoversIt(points, true)) return;
+    if (HasOutline() && pen_width_ > MaxPainterPenWidth) {
+        if (HasFill()) FillClippedPolygon(points, BrushColor());
+        FillRegion(WideStrokeRegion(points, true, HalfPenWidth(), SurfaceBox(WindowMargin)), PenColor());
         return;
     }
-    const bool strokeHere = PenVisible() && penWidth_ <= WideLimit;
-    const double margin = (strokeHere ? HalfWidth() : 0) + ClipSlack;
-    scratch_ = ClipPolygon(std::vector<QPointF>(points.begin(), points.end()),
-                           Box::AroundSurface(margin));
-    if (!scratch_.empty()) {
-        if (!strokeHere) painter_.setPen(Qt::NoPen);
-        painter_.drawPolygon(scratch_.data(), static_cast<int>(scratch_.size()), Qt::OddEvenFill);
-        if (!strokeHere) penDirty_ = true;
+    if (!inside) {
+        ClipPolygon(points, guard, clipped_);
+        if (clipped_.empty()) return;
+        points = clipped_;
     }
-    if (PenVisible() && !strokeHere) {
-        for (size_t i = 0; i < points.size(); ++i)
-            DrawSegment(points[i], points[(i + 1) % points.size()]);
-    }
+    UsePen();
+    UseBrush();
+    painter_.drawPolygon(points.data(), static_cast<int>(points.size()), Qt::OddEvenFill);
 }
 
 void Canvas::Polyline(std::span<const QPointF> points) {
-    if (points.empty()) return;
-    ApplyPen();
-    if (penWidth_ <= WideLimit && AllNear(points)) {
+    if (points.size() < 2 || !HasOutline()) return;
+    const Box guard = SurfaceBox(HalfPenWidth() + ClipSlack);
+    const bool inside = AllInside(points, guard);
+    if (!inside && !AllUsable(points)) return;
+    if (FillSurfaceIfStrokeCoversIt(points, false)) return;
+    if (pen_width_ > MaxPainterPenWidth) {
+        FillRegion(WideStrokeRegion(points, false, HalfPenWidth(), SurfaceBox(WindowMargin)), PenColor());
+        return;
+    }
+    UsePen();
+    if (inside) {
         painter_.drawPolyline(points.data(), static_cast<int>(points.size()));
         return;
     }
-    // Round caps and joins make a wide polyline the union of its segments' strokes.
-    for (size_t i = 1; i < points.size(); ++i) DrawSegment(points[i - 1], points[i]);
+    ForEachRunInside(points, guard, [this](std::span<const QPointF> run) {
+        painter_.drawPolyline(run.data(), static_cast<int>(run.size()));
+    });
+}
+
+void Canvas::FillClippedPolygon(std::span<const QPointF> points, const QColor& color) {
+    ClipPolygon(points, SurfaceBox(WindowMargin), clipped_);
+    if (clipped_.empty()) return;
+    QPainterPath region;
+    region.setFillRule(Qt::OddEvenFill);
+    region.addPolygon(QPolygonF(clipped_.begin(), clipped_.end()));
+    FillRegion(region, color);
+}
+
+// One edge of a wide enough pen can cover the whole surface; then nothing else of the path
+// shows, and QPainter is spared stroking it (a 10k-point polyline 5000 pixels wide costs it
+// about 0.1 s).
+bool Canvas::FillSurfaceIfStrokeCoversIt(std::span<const QPointF> points, bool closed) {
+    if (HalfPenWidth() < CoveringHalfWidth) return false;
+    const Box window = SurfaceBox(WindowMargin);
+    if (!StrokeCoversBox(points, closed, HalfPenWidth(), window)) return false;
+    painter_.fillRect(ToRect(window), PenColor());
+    return true;
+}
+
+void Canvas::FillRegion(const QPainterPath& region, const QColor& color) {
+    if (!region.isEmpty()) painter_.fillPath(region, color);
 }
 
 }  // namespace katalog

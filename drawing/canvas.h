@@ -7,22 +7,30 @@
 // (the pen keeps its width); setting the brush colour makes a clear brush solid; a clear brush
 // fills nothing. Colours are 0x00BBGGRR; a negative pen colour draws no outline, and colours above
 // 0xFFFFFF use their low 24 bits. Lines are aliased and solid with round caps and joins; polygons
-// fill odd-even.
+// fill odd-even. A fresh canvas has a black one-pixel pen and a solid white brush.
 //
 // Coordinates come in as doubles in pixels (already rounded by the view mapping) and may hold
 // anything a file can produce: geometry far outside the surface is clipped or reduced to what it
 // looks like on the surface before QPainter sees it, so every value draws where it geometrically
-// is, in bounded time.
+// is, in bounded time: QPainter draws ordinary geometry itself, the rest arrives as clipped
+// polygons or as regions sampled at pixel centres, QPainter's own rule for aliased fills. A
+// shape with a coordinate beyond 1e150 pixels (mapped file values stay below 1e42) or a
+// non-finite one draws nothing. `Ellipse` is meant for circles: an outline too large for
+// QPainter is the ring between the ellipses half a pen width inside and outside.
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include <QColor>
 #include <QPointF>
 
 class QPainter;
+class QPainterPath;
 
 namespace katalog {
+
+struct Box;
 
 class Canvas {
 public:
@@ -45,23 +53,31 @@ public:
     void Polyline(std::span<const QPointF> points);
 
 private:
-    // Hands the pen and brush to the painter only when they changed since the last call.
-    void ApplyPen();
-    void ApplyBrush();
-    void DrawSegment(QPointF a, QPointF b);
-    bool PenVisible() const { return penColor_ >= 0; }
-    bool Thin() const { return penWidth_ <= 1; }
-    double HalfWidth() const { return Thin() ? 0.5 : penWidth_ / 2; }
+    bool HasOutline() const { return pen_color_ >= 0; }
+    bool HasFill() const { return !brush_clear_; }
+    double HalfPenWidth() const { return 0.5 * pen_width_; }
+    QColor PenColor() const;
+    QColor BrushColor() const;
+
+    // Bring the painter's pen or brush in line with the canvas's, unless it already is.
+    void UsePen();
+    void UseBrush();
+
+    void FillEllipse(const Box& box, const QColor& color);
+    void StrokeLargeEllipse(const Box& box);
+    void FillClippedPolygon(std::span<const QPointF> points, const QColor& color);
+    bool FillSurfaceIfStrokeCoversIt(std::span<const QPointF> points, bool closed);
+    void FillRegion(const QPainterPath& region, const QColor& color);
 
     QPainter& painter_;
-    int32_t penColor_ = 0;
-    double penWidth_ = 1;
-    int32_t brushColor_ = 16777215;
-    bool brushClear_ = false;
-    bool penDirty_ = true;
-    bool brushDirty_ = true;
+    int32_t pen_color_ = 0;
+    double pen_width_ = 1;  // pixels; the one-pixel line is 1
+    int32_t brush_color_ = 0xFFFFFF;
+    bool brush_clear_ = false;
     QPointF position_;
-    std::vector<QPointF> scratch_;
+    bool painter_pen_current_ = false;
+    bool painter_brush_current_ = false;
+    std::vector<QPointF> clipped_;  // scratch for clipping, kept to spare an allocation per call
 };
 
 }  // namespace katalog

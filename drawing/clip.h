@@ -1,66 +1,57 @@
 #pragma once
-// Geometry in double pixels, for shapes that reach far beyond the surface: clipping to a box
-// around it, and the pixel spans that a wide pen or a huge circle covers on it. QPainter gets
-// only the result, which lies within a few thousand pixels of the surface.
+// Geometric clipping in double against an axis-aligned box, done before anything is rounded, so
+// that QPainter only ever sees coordinates near the surface. A point on the box's edge counts as
+// inside. Crossing points are computed from the end nearer the edge, which keeps them exact to
+// a fraction of a pixel even when the other end lies 1e31 pixels away.
 
+#include <span>
 #include <vector>
 
 #include <QPointF>
-#include <QRect>
 
 namespace katalog {
 
 struct Box {
-    double left, top, right, bottom;
+    double left = 0, top = 0, right = 0, bottom = 0;
 
-    // The surface widened by `margin` on every side.
-    static Box AroundSurface(double margin);
-    bool Contains(QPointF p) const {
+    bool Contains(const QPointF& p) const {
         return p.x() >= left && p.x() <= right && p.y() >= top && p.y() <= bottom;
     }
 };
 
-// Cuts the segment a-b to `box` (Liang-Barsky). False when nothing of it lies inside.
+// The surface grown by `margin` on every side.
+Box SurfaceBox(double margin);
+
+// Clips the segment to `box` in place; false when no part of it lies inside.
 bool ClipSegment(QPointF& a, QPointF& b, const Box& box);
 
-// The part of a polygon inside `box` (Sutherland-Hodgman). Inside the box every point keeps its
-// winding number, so odd-even and nonzero fills look the same there; the edges the cut adds run
-// along the box's border.
-std::vector<QPointF> ClipPolygon(const std::vector<QPointF>& points, const Box& box);
+// The closed polygon cut down to `box` (Sutherland-Hodgman): every part of its outline inside the
+// box is kept, the rest is replaced by runs along the box's edges, so both fill rules give the
+// same pixels inside the box as before. `out` is overwritten; empty when nothing is inside.
+void ClipPolygon(std::span<const QPointF> polygon, const Box& box, std::vector<QPointF>& out);
 
-// Whole-pixel rectangles covering the pixels of the surface (plus a pixel around it) that lie
-// inside a shape. The shapes are convex or the ring between two convex shapes;
-// rows with the same span merge into one rectangle.
-class SpanShape {
-public:
-    virtual ~SpanShape() = default;
-    // The x-interval of the shape on the horizontal line at height y; false when empty.
-    virtual bool Row(double y, double& left, double& right) const = 0;
-};
-
-// The ellipse inscribed in the rectangle (left, top)-(right, bottom), computed from its edges so
-// that a circle of radius 1e30 is still exact where it crosses the surface.
-class EllipseShape : public SpanShape {
-public:
-    EllipseShape(double left, double top, double right, double bottom);
-    bool Row(double y, double& left, double& right) const override;
-
-private:
-    double left_, top_, right_, bottom_;
-};
-
-// The points within `radius` of the segment a-b: what a round-capped pen paints.
-class CapsuleShape : public SpanShape {
-public:
-    CapsuleShape(QPointF a, QPointF b, double radius);
-    bool Row(double y, double& left, double& right) const override;
-
-private:
-    QPointF a_, b_;
-    double radius_;
-};
-
-// The rectangles of `outer` minus `inner` (inner may be null).
-std::vector<QRect> CoveredPixels(const SpanShape& outer, const SpanShape* inner = nullptr);
+// Calls `on_run(std::span<const QPointF>)` for each stretch of the open polyline that runs inside
+// `box` without leaving it; a vertex inside the box stays a joint of its stretch.
+template <typename EmitRun>
+void ForEachRunInside(std::span<const QPointF> polyline, const Box& box, EmitRun&& on_run) {
+    std::vector<QPointF> run;
+    for (size_t i = 1; i < polyline.size(); ++i) {
+        QPointF a = polyline[i - 1];
+        QPointF b = polyline[i];
+        if (!ClipSegment(a, b, box)) {
+            if (!run.empty()) on_run(std::span<const QPointF>(run));
+            run.clear();
+            continue;
+        }
+        // An unclipped shared vertex comes out bit-identical, so the stretch continues through it.
+        if (!run.empty() && (run.back().x() != a.x() || run.back().y() != a.y())) {
+            on_run(std::span<const QPointF>(run));
+            run.clear();
+        }
+        if (run.empty()) run.push_back(a);
+        run.push_back(b);
+    }
+    if (!run.empty()) on_run(std::span<const QPointF>(run));
+}
 
 }  // namespace katalog
