@@ -1,0 +1,241 @@
+#include "drawing/canvas.h"
+
+#include <cmath>
+#include <limits>
+#include <set>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "pictures.h"
+
+namespace katalog {
+namespace {
+
+using testing::CountDifferences;
+using testing::CountPainted;
+using testing::IsPainted;
+using testing::PaintedColumns;
+using testing::PaintWithCanvas;
+using testing::PaintWithPainter;
+using testing::RoundPen;
+
+constexpr int32_t Red = 0x0000FF;    // 0x00BBGGRR
+constexpr int32_t Green = 0x00FF00;
+constexpr int32_t Blue = 0xFF0000;
+
+QImage VerticalLine(double width) {
+    return PaintWithCanvas([&](Canvas& c) {
+        c.SetPenWidth(width);
+        c.MoveTo(100, 100);
+        c.LineTo(100, 200);
+    });
+}
+
+TEST(CanvasPen, WidthsZeroAndOneDrawTheOnePixelLine) {
+    const struct {
+        double width;
+        std::vector<int> columns;
+    } cases[] = {{0, {100}}, {1, {100}}, {2, {99, 100}}, {3, {99, 100, 101}}, {5, {98, 99, 100, 101, 102}}};
+    for (const auto& c : cases) EXPECT_EQ(PaintedColumns(VerticalLine(c.width), 150), c.columns) << c.width;
+}
+
+TEST(CanvasPen, IgnoresANegativeOrMeaninglessWidth) {
+    for (const double ignored : {-1.0, -0.5, -1e30, std::numeric_limits<double>::quiet_NaN()}) {
+        const QImage image = PaintWithCanvas([&](Canvas& c) {
+            c.SetPenWidth(5);
+            c.SetPenWidth(ignored);
+            c.MoveTo(100, 100);
+            c.LineTo(100, 200);
+        });
+        EXPECT_EQ(PaintedColumns(image, 150).size(), 5u) << ignored;
+    }
+}
+
+TEST(CanvasPen, DrawsAliasedWithRoundCaps) {
+    const QImage image = PaintWithCanvas([](Canvas& c) {
+        c.SetPenColor(Blue);
+        c.SetPenWidth(21);
+        c.MoveTo(100, 300);
+        c.LineTo(200, 300);
+    });
+    EXPECT_TRUE(IsPainted(image, 90, 300));   // the cap reaches half the width beyond the end
+    EXPECT_FALSE(IsPainted(image, 90, 290));  // but is round: a square cap would cover this
+    std::set<QRgb> colors;
+    for (int y = 280; y < 320; ++y) {
+        for (int x = 80; x < 220; ++x) colors.insert(image.pixel(x, y));
+    }
+    EXPECT_EQ(colors, (std::set<QRgb>{qRgb(0, 0, 255), qRgb(255, 255, 255)}));  // no blending
+}
+
+TEST(CanvasColors, ReadBlueGreenRedFromTheLow24Bits) {
+    const struct {
+        int32_t color;
+        QRgb pixel;
+    } cases[] = {{Red, qRgb(255, 0, 0)},
+                 {Green, qRgb(0, 255, 0)},
+                 {Blue, qRgb(0, 0, 255)},
+                 {0x123456, qRgb(0x56, 0x34, 0x12)},
+                 {0x7F123456, qRgb(0x56, 0x34, 0x12)},
+                 {0x01000000 | Red, qRgb(255, 0, 0)}};
+    for (const auto& c : cases) {
+        const QImage image = PaintWithCanvas([&](Canvas& canvas) {
+            canvas.SetPenColor(c.color);
+            canvas.MoveTo(10, 10);
+            canvas.LineTo(20, 10);
+            canvas.SetBrushColor(c.color);
+            canvas.FillRect(30, 30, 40, 40);
+        });
+        EXPECT_EQ(image.pixel(15, 10), c.pixel) << c.color;
+        EXPECT_EQ(image.pixel(35, 35), c.pixel) << c.color;
+    }
+}
+
+TEST(CanvasColors, NegativePenColourDrawsNoOutlineButTheFillStays) {
+    const QImage image = PaintWithCanvas([](Canvas& c) {
+        c.SetPenWidth(9);
+        c.SetPenColor(-5);
+        c.SetBrushColor(Green);
+        c.Ellipse(100, 100, 200, 200);
+        const QPointF square[] = {{300, 300}, {400, 300}, {400, 400}, {300, 400}};
+        c.Polygon(square);
+        c.MoveTo(0, 500);
+        c.LineTo(600, 500);
+    });
+    EXPECT_EQ(image.pixel(150, 150), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(350, 350), qRgb(0, 255, 0));
+    EXPECT_FALSE(IsPainted(image, 150, 98));   // no 9-pixel outline around the circle
+    EXPECT_FALSE(IsPainted(image, 350, 297));  // nor around the square
+    EXPECT_TRUE(PaintedColumns(image, 500).empty());
+}
+
+TEST(CanvasColors, NegativeFillColoursOtherThanClearUseTheirLow24Bits) {
+    for (const int32_t negative : {-16776961 /* 0xFF0000FF */, -1}) {
+        const QImage image = PaintWithCanvas([&](Canvas& c) {
+            c.SetBrushColor(Green);
+            c.FillRect(0, 0, 600, 600);
+            c.SetBrushColor(negative);
+            c.FillRect(100, 100, 200, 200);
+        });
+        const auto low = static_cast<uint32_t>(negative) & 0xFFFFFF;
+        EXPECT_EQ(image.pixel(150, 150), qRgb(low & 0xFF, (low >> 8) & 0xFF, low >> 16)) << negative;
+    }
+}
+
+TEST(CanvasBrush, ClearBrushFillsNothingAndSettingItsColourMakesItSolid) {
+    const QPointF square[] = {{100, 100}, {200, 100}, {200, 200}, {100, 200}};
+    const QImage clear = PaintWithCanvas([&](Canvas& c) {
+        c.SetBrushColor(Red);
+        c.SetBrushClear(true);
+        c.Polygon(square);
+        c.Ellipse(300, 300, 400, 400);
+        c.FillRect(450, 450, 500, 500);
+    });
+    EXPECT_TRUE(IsPainted(clear, 100, 150));  // the outlines are there
+    EXPECT_TRUE(IsPainted(clear, 300, 350));
+    EXPECT_FALSE(IsPainted(clear, 150, 150));
+    EXPECT_FALSE(IsPainted(clear, 350, 350));
+    EXPECT_FALSE(IsPainted(clear, 475, 475));
+
+    const QImage solid_again = PaintWithCanvas([&](Canvas& c) {
+        c.SetBrushClear(true);
+        c.SetBrushColor(Red);
+        c.Polygon(square);
+    });
+    EXPECT_EQ(solid_again.pixel(150, 150), qRgb(255, 0, 0));
+}
+
+TEST(CanvasShapes, PolygonsFillOddEvenAndPolylinesNeverFill) {
+    // A five-pointed star drawn in one stroke: its centre is inside twice.
+    std::vector<QPointF> star;
+    for (int i = 0; i < 5; ++i) {
+        const double angle = -M_PI / 2 + i * 4 * M_PI / 5;
+        star.emplace_back(300 + 200 * std::cos(angle), 300 + 200 * std::sin(angle));
+    }
+    const QImage image = PaintWithCanvas([&](Canvas& c) {
+        c.SetBrushColor(Red);
+        c.Polygon(star);
+    });
+    EXPECT_FALSE(IsPainted(image, 300, 300));
+    EXPECT_EQ(image.pixel(300, 120), qRgb(255, 0, 0));  // in the top point
+
+    const QImage open = PaintWithCanvas([&](Canvas& c) {
+        c.SetBrushColor(Red);
+        c.Polyline(star);
+    });
+    EXPECT_FALSE(IsPainted(open, 300, 120));
+    EXPECT_GT(CountPainted(open), 0);
+}
+
+TEST(CanvasShapes, TooFewPointsDrawNothing) {
+    const QPointF one[] = {{300, 300}};
+    const QImage image = PaintWithCanvas([&](Canvas& c) {
+        c.SetPenWidth(9);
+        c.SetBrushColor(Red);
+        c.Polygon({});
+        c.Polygon(one);
+        c.Polyline({});
+        c.Polyline(one);
+    });
+    EXPECT_EQ(CountPainted(image), 0);
+}
+
+TEST(CanvasShapes, NonFiniteCoordinatesDrawNothing) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const QPointF bad[] = {{100, 100}, {nan, 200}, {300, 100}};
+    const QPointF far[] = {{100, 100}, {-inf, 200}, {300, 100}};
+    const QImage image = PaintWithCanvas([&](Canvas& c) {
+        c.SetPenWidth(5);
+        c.SetBrushColor(Red);
+        c.MoveTo(nan, 0);
+        c.LineTo(300, 300);
+        c.MoveTo(100, 100);
+        c.LineTo(inf, 100);
+        c.Ellipse(100, 100, 200, inf);
+        c.Polygon(bad);
+        c.Polygon(far);
+        c.Polyline(bad);
+        c.FillRect(-inf, 0, 100, 100);
+    });
+    EXPECT_EQ(CountPainted(image), 0);
+}
+
+// Geometry QPainter draws correctly is handed to it unchanged.
+TEST(CanvasShapes, OrdinaryGeometryIsExactlyWhatQPainterDraws) {
+    const std::vector<QPointF> zigzag = {{50, 500}, {150, 380}, {230, 520}, {330, 390}, {420, 560}};
+    const std::vector<QPointF> star = {{300, 40}, {420, 250}, {180, 110}, {420, 110}, {180, 250}};
+    for (const double width : {1.0, 2.0, 3.0, 4.0, 7.0, 20.0}) {
+        const QImage ours = PaintWithCanvas([&](Canvas& c) {
+            c.SetPenWidth(width);
+            c.SetPenColor(Blue);
+            c.MoveTo(20, 30);
+            c.LineTo(570, 210);
+            c.MoveTo(-3, 590);
+            c.LineTo(590, 598);
+            c.SetBrushColor(Green);
+            c.Ellipse(60, 260, 170, 330);
+            c.SetBrushClear(true);
+            c.Ellipse(460, 300, 560, 400);
+            c.SetBrushColor(Red);
+            c.Polygon(star);
+            c.Polyline(zigzag);
+        });
+        const QImage qt = PaintWithPainter([&](QPainter& p) {
+            p.setPen(RoundPen(QColor(0, 0, 255), width));
+            p.drawLine(QPointF(20, 30), QPointF(570, 210));
+            p.drawLine(QPointF(-3, 590), QPointF(590, 598));
+            p.setBrush(QColor(0, 255, 0));
+            p.drawEllipse(QRectF(QPointF(60, 260), QPointF(170, 330)));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QRectF(QPointF(460, 300), QPointF(560, 400)));
+            p.setBrush(QColor(255, 0, 0));
+            p.drawPolygon(star.data(), static_cast<int>(star.size()), Qt::OddEvenFill);
+            p.drawPolyline(zigzag.data(), static_cast<int>(zigzag.size()));
+        });
+        EXPECT_EQ(CountDifferences(ours, qt), 0) << "width " << width;
+    }
+}
+
+}  // namespace
+}  // namespace katalog

@@ -1,0 +1,90 @@
+#pragma once
+// Pictures for the drawing tests: fresh white surfaces, painting on them through a Canvas or
+// straight through QPainter, and reading pixels back.
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
+#include "drawing/canvas.h"
+#include "drawing/view.h"
+
+namespace katalog::testing {
+
+inline QImage WhiteSurface() {
+    QImage image(SurfaceSize, SurfaceSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+inline QImage PaintWithCanvas(const std::function<void(Canvas&)>& draw) {
+    QImage image = WhiteSurface();
+    {
+        QPainter painter(&image);
+        Canvas canvas(painter);
+        draw(canvas);
+    }
+    return image;
+}
+
+// The same strokes as the canvas makes them: aliased, solid, round caps and joins.
+inline QPen RoundPen(const QColor& color, double width) {
+    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+inline QImage PaintWithPainter(const std::function<void(QPainter&)>& draw) {
+    QImage image = WhiteSurface();
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        draw(painter);
+    }
+    return image;
+}
+
+inline bool IsPainted(const QImage& image, int x, int y) { return image.pixel(x, y) != qRgb(255, 255, 255); }
+
+inline int CountPainted(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) count += IsPainted(image, x, y) ? 1 : 0;
+    }
+    return count;
+}
+
+inline std::vector<int> PaintedColumns(const QImage& image, int row) {
+    std::vector<int> columns;
+    for (int x = 0; x < image.width(); ++x) {
+        if (IsPainted(image, x, row)) columns.push_back(x);
+    }
+    return columns;
+}
+
+// Pixels painted against the geometry: blank with their centre inside (`signed_distance` <= 0)
+// or painted with it outside. Centres within QPainter's sub-pixel precision of the edge (its
+// rasteriser keeps 1/64 pixel) may go either way and are not counted.
+inline int CountMisplaced(const QImage& image, const std::function<double(double, double)>& signed_distance) {
+    constexpr double Precision = 1.0 / 64;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const double d = signed_distance(x + 0.5, y + 0.5);
+            if (std::abs(d) > Precision && IsPainted(image, x, y) != (d <= 0)) ++count;
+        }
+    }
+    return count;
+}
+
+inline int CountDifferences(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace katalog::testing
