@@ -128,6 +128,8 @@ void TForm1::AttachHandlers() {
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ComboBox1, &QComboBox::editTextChanged, this, &TForm1::ComboBox1Change);
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+    // A save of the selected file from outside reads and draws it again, as a click on it does.
+    connect(&selectedFileWatch_, &FileWatch::Saved, this, &TForm1::FileListBox1Click);
 }
 
 void TForm1::FormCreate() {
@@ -202,7 +204,10 @@ void TForm1::ReadFileList() {
 }
 
 void TForm1::ReadSelectedFileAndRedraw() {
-    if (const std::optional<std::filesystem::path> path = FileListBox1->SelectedPath()) {
+    const std::optional<std::filesystem::path> path = FileListBox1->SelectedPath();
+    // The watch follows the selection: another file moves it, no selection stops it.
+    selectedFileWatch_.Watch(path);
+    if (path) {
         try {
             const std::optional<ReadFault> fault =
                 LoadObjectFile(scene_, *path, CheckBox1->isChecked());

@@ -1,13 +1,15 @@
 #pragma once
 // `Form1`, the catalogue viewer's one window. It lists the object files of the working directory
-// and turns every user action into the same chain: read the selected file if there is one, then
-// redraw. The window owns the scene and the view settings and hands them to the reader and the
-// drawing; handlers run to completion, and none lets an exception out to Qt.
+// and turns every user action, and every save of the file it shows, into the same chain: read the
+// selected file if there is one, then redraw. The window owns the scene and the view settings
+// and hands them to the reader and the drawing; handlers run to completion, and none lets an
+// exception out to Qt.
 
 #include <QWidget>
 
 #include "drawing/view.h"
 #include "scene/scene.h"
+#include "window/file_watch.h"
 
 class QCheckBox;
 class QComboBox;
@@ -64,6 +66,7 @@ private:
     Messages& messages_;
     Scene scene_;
     View view_;
+    FileWatch selectedFileWatch_;  // the file the chain read last, read again when it is saved
 };
 
 }  // namespace katalog
