@@ -1,8 +1,7 @@
 #include "drawing/redraw.h"
 
-#include <vector>
-
 #include <QPainter>
+#include <QVarLengthArray>
 
 #include "drawing/guides.h"
 #include "scene/caption_text.h"
@@ -44,9 +43,10 @@ void DrawPoly(Canvas& canvas, const View& view, const TPoly& p) {
     canvas.SetPenWidth(PixelPenWidth(view, p.Width));
     canvas.SetPenColor(p.PenColor);
     SetBrushFor(canvas, p.FillColor);
-    std::vector<QPointF> points;
-    points.reserve(p.Points.size());
-    for (const TVertex& v : p.Points) points.emplace_back(ToPixelX(view, v.X), ToPixelY(view, v.Y));
+    // Most polygons are small: their corners stay on the stack.
+    QVarLengthArray<QPointF, 64> points;
+    points.reserve(static_cast<qsizetype>(p.Points.size()));
+    for (const TVertex& v : p.Points) points.append(QPointF(ToPixelX(view, v.X), ToPixelY(view, v.Y)));
     if (p.Closed)
         canvas.Polygon(points);
     else
@@ -73,9 +73,13 @@ QString Redraw(Canvas& canvas, const Scene& scene, const View& view) {
 
 QImage RenderSurface(const Scene& scene, const View& view, QString* title) {
     QImage image(SurfaceSize, SurfaceSize, QImage::Format_RGB32);
-    QPainter painter(&image);
-    Canvas canvas(painter);
-    const QString text = Redraw(canvas, scene, view);
+    QString text;
+    {
+        // The painter ends before the image is handed on.
+        QPainter painter(&image);
+        Canvas canvas(painter);
+        text = Redraw(canvas, scene, view);
+    }
     if (title) *title = text;
     return image;
 }
