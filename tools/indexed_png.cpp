@@ -1,0 +1,105 @@
+#include "tools/indexed_png.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace katalog {
+
+namespace {
+
+constexpr int FastestDeflate = 1;
+constexpr char PaletteColourType = 3;
+
+// CRC-32 of ISO 3309 (reflected polynomial 0xEDB88320), which every PNG chunk ends with.
+constexpr std::array<uint32_t, 256> CrcTable() {
+    std::array<uint32_t, 256> table{};
+    for (uint32_t n = 0; n < 256; ++n) {
+        uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}
+
+uint32_t Crc32(const char* data, qsizetype size) {
+    static constexpr std::array<uint32_t, 256> table = CrcTable();
+    uint32_t crc = 0xFFFFFFFFu;
+    for (qsizetype i = 0; i < size; ++i) crc = table[(crc ^ static_cast<uint8_t>(data[i])) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+void AppendBigEndian(QByteArray& bytes, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.append(static_cast<char>((value >> shift) & 0xFF));
+}
+
+// Length, type, data, and the CRC of type and data.
+void AppendChunk(QByteArray& png, const char (&type)[5], const QByteArray& data) {
+    AppendBigEndian(png, static_cast<uint32_t>(data.size()));
+    const qsizetype start = png.size();
+    png.append(type, 4).append(data);
+    AppendBigEndian(png, Crc32(png.constData() + start, png.size() - start));
+}
+
+int BitDepthFor(qsizetype colours) {
+    if (colours <= 2) return 1;
+    if (colours <= 4) return 2;
+    if (colours <= 16) return 4;
+    return 8;
+}
+
+// The image data before deflating: each row is a filter byte (0, none: the predicting filters buy
+// little on drawings and cost a pass each) and the indices packed `depth` bits each, the first
+// pixel in the highest bits.
+QByteArray PackedRows(const QImage& indexed, int depth) {
+    const int width = indexed.width();
+    const int perByte = 8 / depth;
+    const qsizetype rowBytes = 1 + (width + perByte - 1) / perByte;
+    QByteArray rows(rowBytes * indexed.height(), '\0');
+    for (int y = 0; y < indexed.height(); ++y) {
+        const uchar* in = indexed.constScanLine(y);
+        auto* out = reinterpret_cast<uchar*>(rows.data() + y * rowBytes) + 1;
+        if (y > 0 && std::memcmp(in, indexed.constScanLine(y - 1), static_cast<size_t>(width)) == 0) {
+            std::memcpy(out, out - rowBytes, static_cast<size_t>(rowBytes - 1));
+            continue;
+        }
+        if (depth == 8) {
+            std::memcpy(out, in, static_cast<size_t>(width));
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
+            const int shift = 8 - depth * (x % perByte + 1);
+            out[x / perByte] = static_cast<uchar>(out[x / perByte] | (in[x] << shift));
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+QByteArray EncodeIndexedPng(const QImage& indexed) {
+    const int depth = BitDepthFor(indexed.colorCount());
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+
+    QByteArray header;
+    AppendBigEndian(header, static_cast<uint32_t>(indexed.width()));
+    AppendBigEndian(header, static_cast<uint32_t>(indexed.height()));
+    // Bit depth, colour type, then deflate, no filter method beyond the standard, no interlace.
+    header.append(static_cast<char>(depth)).append(PaletteColourType).append(3, '\0');
+    AppendChunk(png, "IHDR", header);
+
+    QByteArray palette;
+    for (const QRgb colour : indexed.colorTable()) {
+        palette.append(static_cast<char>(qRed(colour)))
+            .append(static_cast<char>(qGreen(colour)))
+            .append(static_cast<char>(qBlue(colour)));
+    }
+    AppendChunk(png, "PLTE", palette);
+
+    // qCompress gives the zlib stream IDAT holds, after four bytes of its own for the length.
+    AppendChunk(png, "IDAT", qCompress(PackedRows(indexed, depth), FastestDeflate).mid(4));
+    AppendChunk(png, "IEND", QByteArray());
+    return png;
+}
+
+}  // namespace katalog

@@ -1,0 +1,36 @@
+#include "tools/png_output.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+
+#include "tools/file_bytes.h"
+#include "tools/indexed_png.h"
+#include "tools/palette_image.h"
+
+namespace katalog {
+
+namespace {
+
+// Qt turns a PNG quality q into zlib level (100 - q) * 9 / 91: 80 is level 1, the fastest that
+// still compresses (see indexed_png.h).
+constexpr int FastestDeflateQuality = 80;
+
+// More than 256 colours: Qt's encoder, 3 bytes a pixel.
+QByteArray EncodeRgbPng(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(FastestDeflateQuality);
+    return writer.write(image) ? bytes : QByteArray();
+}
+
+}  // namespace
+
+bool WritePng(const std::string& path, const QImage& image) {
+    const QImage indexed = WithPalette(image);
+    const QByteArray png = indexed.isNull() ? EncodeRgbPng(image) : EncodeIndexedPng(indexed);
+    return !png.isEmpty() && WriteFileBytes(path, png);
+}
+
+}  // namespace katalog
