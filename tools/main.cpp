@@ -1,4 +1,5 @@
-// katalog-tool: check, dump and render object files from the command line. No QGuiApplication:
+// katalog-tool: check, dump, render and export object files, and draw a folder's sheet, from the
+// command line. Only the sheet creates a QGuiApplication: its labels need the font database;
 // reading needs none, and raster and SVG drawing work without one (it would only cost start-up).
 
 #include <iostream>
@@ -6,10 +7,14 @@
 #include <variant>
 #include <vector>
 
+#include <QGuiApplication>
+
 #include "tools/check.h"
 #include "tools/dump.h"
+#include "tools/export.h"
 #include "tools/options.h"
 #include "tools/render.h"
+#include "tools/sheet.h"
 #include "tools/usage.h"
 
 namespace {
@@ -18,6 +23,21 @@ template <typename... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+
+// Standard error carries the tool's own reports, which scripts read line by line. Qt's notes
+// about its surroundings (a missing runtime folder, say) are not among them; its critical and
+// fatal errors are.
+void KeepQtNotesOut(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "katalog-tool: " << message.toStdString() << '\n';
+}
+
+// A sheet needs no display: unless told otherwise, Qt runs on its offscreen platform.
+int RunSheetWithFonts(int& argc, char** argv, const katalog::SheetOptions& sheet) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(KeepQtNotesOut);
+    const QGuiApplication application(argc, argv);
+    return katalog::RunSheet(sheet, std::cerr);
+}
 
 }  // namespace
 
@@ -38,6 +58,8 @@ int main(int argc, char** argv) {
                           [](const CheckOptions& check) { return RunCheck(check, std::cout, std::cerr); },
                           [](const DumpOptions& dump) { return RunDump(dump, std::cout, std::cerr); },
                           [](const RenderOptions& render) { return RunRender(render, std::cerr); },
+                          [](const ExportOptions& batch) { return RunExport(batch, std::cerr); },
+                          [&](const SheetOptions& sheet) { return RunSheetWithFonts(argc, argv, sheet); },
                       },
                       command);
 }

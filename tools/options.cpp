@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <utility>
+
+#include "tools/input.h"
 
 namespace katalog {
 
@@ -123,24 +126,73 @@ DumpOptions ParseDump(std::span<const std::string_view> args) {
     return DumpOptions{.color = !sorted.options.empty(), .file = OneOperand(sorted, "dump")};
 }
 
-RenderOptions ParseRender(std::span<const std::string_view> args) {
-    static constexpr OptionSpec kSpecs[] = {
-        {"--color", false}, {"--zoom", true}, {"--shift", true}, {"--tracks", true}, {"-o", true}};
-    const SortedArguments sorted = Sort(args, kSpecs, "render");
-    RenderOptions render;
+// The ending of an image name given with -o.
+ImageFormat OutputFormat(const std::string& out, std::string_view subcommand) {
+    if (out.empty()) throw UsageError(std::string(subcommand) + " needs -o OUT.png or -o OUT.svg");
+    if (EndsWithIgnoringCase(out, ".png")) return ImageFormat::Png;
+    if (EndsWithIgnoringCase(out, ".svg")) return ImageFormat::Svg;
+    throw UsageError(std::string(subcommand) + " writes .png or .svg, not \"" + out + "\"");
+}
+
+ImageFormat FormatValue(const Option& option) {
+    if (option.value == "png") return ImageFormat::Png;
+    if (option.value == "svg") return ImageFormat::Svg;
+    throw UsageError("--format wants png or svg, not \"" + std::string(option.value) + "\"");
+}
+
+// One image (-o OUT FILE) or one image per object (--out-dir DIR PATH...), with the same view.
+Command ParseRender(std::span<const std::string_view> args) {
+    static constexpr OptionSpec kSpecs[] = {{"--color", false}, {"--zoom", true},    {"--shift", true},
+                                            {"--tracks", true}, {"-o", true},        {"--out-dir", true},
+                                            {"--format", true}};
+    SortedArguments sorted = Sort(args, kSpecs, "render");
+    ViewSettings settings;
+    std::string out;
+    std::optional<std::string> outDir;
+    std::optional<ImageFormat> format;
     for (const Option& option : sorted.options) {
-        if (option.name == "--color") render.color = true;
-        else if (option.name == "--zoom") render.zoom = IntegerIn(option, 0, MaxZoomPosition);
-        else if (option.name == "--shift") render.shift = ShiftValue(option);
-        else if (option.name == "--tracks") render.tracks = IntegerIn(option, 0, 7);
-        else render.out = std::string(option.value);
+        if (option.name == "--color") settings.color = true;
+        else if (option.name == "--zoom") settings.zoom = IntegerIn(option, 0, MaxZoomPosition);
+        else if (option.name == "--shift") settings.shift = ShiftValue(option);
+        else if (option.name == "--tracks") settings.tracks = IntegerIn(option, 0, 7);
+        else if (option.name == "--format") format = FormatValue(option);
+        else if (option.name == "--out-dir") outDir = std::string(option.value);
+        else out = std::string(option.value);
     }
-    if (render.out.empty()) throw UsageError("render needs -o OUT.png or -o OUT.svg");
-    if (!EndsWithIgnoringCase(render.out, ".png") && !EndsWithIgnoringCase(render.out, ".svg")) {
-        throw UsageError("render writes .png or .svg, not \"" + render.out + "\"");
+    if (!outDir) {
+        if (format) throw UsageError("--format goes with --out-dir; with -o the ending of OUT says the format");
+        const ImageFormat outFormat = OutputFormat(out, "render");
+        return RenderOptions{settings, outFormat, std::move(out), OneOperand(sorted, "render")};
     }
-    render.file = OneOperand(sorted, "render");
-    return render;
+    if (!out.empty()) throw UsageError("render writes either -o OUT or --out-dir DIR, not both");
+    if (outDir->empty()) throw UsageError("--out-dir needs a folder");
+    if (sorted.operands.empty()) throw UsageError("render --out-dir needs at least one FILE or FOLDER");
+    if (std::find(sorted.operands.begin(), sorted.operands.end(), StandardInputName) != sorted.operands.end()) {
+        throw UsageError("render --out-dir names each image after its file; standard input has no name");
+    }
+    return ExportOptions{settings, format.value_or(ImageFormat::Png), std::move(*outDir), std::move(sorted.operands)};
+}
+
+SheetOptions ParseSheet(std::span<const std::string_view> args) {
+    static constexpr OptionSpec kSpecs[] = {
+        {"--color", false}, {"--columns", true}, {"--cell", true}, {"--rows", true}, {"-o", true}};
+    SortedArguments sorted = Sort(args, kSpecs, "sheet");
+    SheetOptions sheet;
+    // The cell size bounds the columns and rows (pages stay within MaxPageSide), so it is read first.
+    for (const Option& option : sorted.options) {
+        if (option.name == "--cell") sheet.cell = IntegerIn(option, MinCellSize, MaxCellSize);
+    }
+    sheet.rows = std::min(DefaultRowsPerPage, MaxRowsPerPage(sheet.cell));
+    for (const Option& option : sorted.options) {
+        if (option.name == "--color") sheet.color = true;
+        else if (option.name == "--columns") sheet.columns = IntegerIn(option, 1, MaxColumns(sheet.cell));
+        else if (option.name == "--rows") sheet.rows = IntegerIn(option, 1, MaxRowsPerPage(sheet.cell));
+        else if (option.name == "-o") sheet.out = std::string(option.value);
+    }
+    sheet.format = OutputFormat(sheet.out, "sheet");
+    if (sorted.operands.size() != 1) throw UsageError("sheet draws exactly one FOLDER");
+    sheet.folder = std::move(sorted.operands.front());
+    return sheet;
 }
 
 }  // namespace
@@ -154,6 +206,7 @@ Command ParseCommandLine(std::span<const std::string_view> args) {
     if (subcommand == "check") return ParseCheck(rest);
     if (subcommand == "dump") return ParseDump(rest);
     if (subcommand == "render") return ParseRender(rest);
+    if (subcommand == "sheet") return ParseSheet(rest);
     throw UsageError("unknown subcommand \"" + std::string(subcommand) + "\"");
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The command line of `katalog-tool`: which subcommand, with which settings. Parsing only; the
-// subcommands themselves live in check.h, dump.h and render.h.
+// subcommands themselves live in check.h, dump.h, render.h, export.h and sheet.h.
 
 #include <span>
 #include <stdexcept>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drawing/view.h"
+#include "tools/sheet_layout.h"
 
 namespace katalog {
 
@@ -26,19 +27,49 @@ struct DumpOptions {
     std::string file;
 };
 
-struct RenderOptions {
+enum class ImageFormat { Png, Svg };
+
+// What the viewer's controls would hold: the "kolor" box, the slider, the shift field and the
+// track drop-down.
+struct ViewSettings {
     bool color = false;
     int zoom = DefaultZoomPosition;  // the slider position, 0 to MaxZoomPosition
     float shift = 0.0f;
     int tracks = 0;                  // the track layout index, 0 to 7
-    std::string out;                 // ends in ".png" or ".svg"
-    std::string file;
+};
+
+// render -o OUT FILE: one object, one image.
+struct RenderOptions {
+    ViewSettings settings;
+    ImageFormat format = ImageFormat::Png;  // from the ending of `out`
+    std::string out;
+    std::string file;                       // "-" is standard input
+};
+
+// render --out-dir DIR PATH...: one image per object, named after its file.
+struct ExportOptions {
+    ViewSettings settings;
+    ImageFormat format = ImageFormat::Png;
+    std::string outDir;
+    std::vector<std::string> paths;  // files and folders
+};
+
+// sheet -o OUT FOLDER: every object of the folder fitted into a grid cell, page after page.
+struct SheetOptions {
+    bool color = false;
+    int columns = DefaultSheetColumns;
+    int cell = DefaultCellSize;
+    int rows = DefaultRowsPerPage;          // rows per page; fewer for large cells (MaxRowsPerPage)
+    ImageFormat format = ImageFormat::Png;  // from the ending of `out`
+    std::string out;                        // the first page; the others are OUT-2, OUT-3, ...
+    std::string folder;
 };
 
 struct HelpRequest {};
 struct VersionRequest {};
 
-using Command = std::variant<HelpRequest, VersionRequest, CheckOptions, DumpOptions, RenderOptions>;
+using Command = std::variant<HelpRequest, VersionRequest, CheckOptions, DumpOptions, RenderOptions, ExportOptions,
+                             SheetOptions>;
 
 // Wrong arguments: `what()` says which, for stderr before the usage.
 class UsageError : public std::runtime_error {

@@ -1,14 +1,19 @@
 #pragma once
-// `katalog-tool render`: one object file drawn onto the viewer's surface, saved as PNG or SVG.
+// `katalog-tool render`: an object file drawn onto the viewer's surface, saved as PNG or SVG.
 
 #include <iosfwd>
+#include <string>
 
 #include "tools/options.h"
 
 namespace katalog {
 
-// Writes the image (also for a faulty file: what was read) and reports faults and failures on
-// `err`.
+// Draws `file` ("-": standard input) as the viewer would with `settings` and writes it to `out`
+// (also for a faulty file: what was read). Reports faults and failures on `err` and returns the
+// ExitStatus.
+int RenderObject(const std::string& file, const std::string& out, ImageFormat format, const ViewSettings& settings,
+                 std::ostream& err);
+
 int RunRender(const RenderOptions& options, std::ostream& err);
 
 }  // namespace katalog

@@ -1,38 +1,55 @@
 #include "tools/svg_output.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPainter>
 #include <QSvgGenerator>
 
 #include "drawing/redraw.h"
 #include "scene/caption_text.h"
+#include "tools/file_bytes.h"
 
 namespace katalog {
 
 namespace {
 
-// CSS pixels are 1/96 inch: at this resolution the document's size is the surface's 600 pixels.
+// CSS pixels are 1/96 inch: at this resolution the document's size is its size in pixels.
 constexpr int kCssPixelsPerInch = 96;
 
 }  // namespace
 
+SvgRecorder::SvgRecorder(QSize size, const QString& title)
+    : buffer_(std::make_unique<QBuffer>(&bytes_)), generator_(std::make_unique<QSvgGenerator>()) {
+    buffer_->open(QIODevice::WriteOnly);
+    generator_->setOutputDevice(buffer_.get());
+    generator_->setSize(size);
+    generator_->setViewBox(QRect(QPoint(0, 0), size));
+    generator_->setResolution(kCssPixelsPerInch);
+    generator_->setTitle(title);
+    painter_ = std::make_unique<QPainter>(generator_.get());
+}
+
+SvgRecorder::~SvgRecorder() = default;
+
+QPainter& SvgRecorder::painter() { return *painter_; }
+
+QByteArray SvgRecorder::Finish() {
+    painter_->end();
+    return bytes_;
+}
+
+QByteArray SvgDocument(QSize size, const QString& title, const std::function<void(QPainter&)>& draw) {
+    SvgRecorder recorder(size, title);
+    draw(recorder.painter());
+    return recorder.Finish();
+}
+
 bool WriteSvg(const std::string& path, const Scene& scene, const View& view) {
-    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    generator.setSize(QSize(SurfaceSize, SurfaceSize));
-    generator.setViewBox(QRect(0, 0, SurfaceSize, SurfaceSize));
-    generator.setResolution(kCssPixelsPerInch);
-    generator.setTitle(QString::fromStdString(DisplayText(scene.ObjCaption)));
-
-    QPainter painter;
-    if (!painter.begin(&generator)) return false;
-    Canvas canvas(painter);
-    Redraw(canvas, scene, view);
-    painter.end();
-    return file.error() == QFileDevice::NoError;
+    const QString title = QString::fromStdString(DisplayText(scene.ObjCaption));
+    const QByteArray document = SvgDocument(QSize(SurfaceSize, SurfaceSize), title, [&](QPainter& painter) {
+        Canvas canvas(painter);
+        Redraw(canvas, scene, view);
+    });
+    return WriteFileBytes(path, document);
 }
 
 }  // namespace katalog

@@ -1,13 +1,46 @@
 #pragma once
-// The view as an SVG file: the same Canvas and Redraw as the viewer's surface, recorded as
-// vectors on a 600 x 600 user space.
+// SVG documents drawn through QPainter: the view as a file (the same Canvas and Redraw as the
+// viewer's surface, recorded as vectors on a 600 x 600 user space), and the documents a sheet is
+// put together from.
 
+#include <functional>
+#include <memory>
 #include <string>
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
 
 #include "drawing/view.h"
 #include "scene/scene.h"
 
+class QBuffer;
+class QPainter;
+class QSvgGenerator;
+
 namespace katalog {
+
+// Records what a painter draws as a document of `size` pixels, with user units equal to pixels.
+class SvgRecorder {
+public:
+    SvgRecorder(QSize size, const QString& title);
+    ~SvgRecorder();
+    SvgRecorder(const SvgRecorder&) = delete;
+    SvgRecorder& operator=(const SvgRecorder&) = delete;
+
+    QPainter& painter();
+    // Ends the drawing and gives the document.
+    QByteArray Finish();
+
+private:
+    QByteArray bytes_;
+    std::unique_ptr<QBuffer> buffer_;
+    std::unique_ptr<QSvgGenerator> generator_;
+    std::unique_ptr<QPainter> painter_;
+};
+
+// A document of `size` pixels drawn by `draw`.
+QByteArray SvgDocument(QSize size, const QString& title, const std::function<void(QPainter&)>& draw);
 
 // Returns false when the file cannot be written.
 bool WriteSvg(const std::string& path, const Scene& scene, const View& view);

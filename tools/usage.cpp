@@ -7,6 +7,9 @@ std::string_view UsageText() {
   katalog-tool check [--color | --mono] PATH...
   katalog-tool dump [--color] FILE
   katalog-tool render [--color] [--zoom P] [--shift S] [--tracks N] -o OUT.png|OUT.svg FILE
+  katalog-tool render [--color] [--zoom P] [--shift S] [--tracks N] [--format png|svg]
+                      --out-dir DIR FILE|FOLDER...
+  katalog-tool sheet [--color] [--columns N] [--cell PX] [--rows R] -o OUT.png|OUT.svg FOLDER
   katalog-tool --help | --version
 
 Object files for schematic plans: lint them, show what they hold, draw them.
@@ -22,26 +25,47 @@ Object files for schematic plans: lint them, show what they hold, draw them.
   render   Draws FILE onto the 600 x 600 surface exactly as the viewer shows it and
            writes it as PNG, or as SVG with the same shapes as vectors (chosen by the
            ending of OUT). A faulty file is drawn as far as it was read.
+           With --out-dir, draws every FILE and every object file of every FOLDER the
+           same way, one image each, named after the file (semafor.obj gives
+           DIR/semafor.png); DIR is made when missing. A file that cannot be read, or
+           whose image name an earlier file took, is reported and skipped; the others
+           are still written.
+  sheet    Draws every object file of FOLDER, in the viewer's list order, into a grid
+           of cells: each object fitted to its cell from its own extent (not at the
+           viewer's zoom), its file name and caption under it. A faulty file is drawn
+           as far as it was read and framed in red with the line number; a file that
+           cannot be read is framed in red too. A page holds R rows; a larger
+           catalogue goes on in OUT-2.png, OUT-3.png, ... (or .svg).
 
 Options:
-  --color      read the colour variant (dump, render; check: only the colour variant)
+  --color      read the colour variant (dump, render, sheet; check: only the colour
+               variant)
   --mono       check: only the monochrome variant
   --zoom P     the zoom slider position, 0 to 40 (default 13)
   --shift S    the sideways shift in world units, a real number written with "."
                (default 0)
   --tracks N   the track guides: 0 none, 1 two tracks either side of the object,
                2 to 7 one to six tracks (default 0)
-  -o OUT       the image to write: OUT.png or OUT.svg
+  -o OUT       the image to write: OUT.png or OUT.svg (sheet: its first page)
+  --out-dir DIR  render: the folder for one image per object
+  --format F   render --out-dir: png (default) or svg
+  --columns N  sheet: cells in a row (default 6, or as many as there are objects)
+  --cell PX    sheet: the width of a cell in pixels, 64 to 600 (default 200); the
+               object is fitted into a square 20 pixels smaller, the labels go below
+  --rows R     sheet: rows on a page (default 20, or as many as fit); pages stay
+               within 8192 pixels each way, which bounds N and R for a given PX
   --help       this text
   --version    the version
 
-FILE may be "-" for standard input. Faults are reported as PATH:LINE: DETAIL on
-standard output by check and on standard error by dump and render.
+FILE may be "-" for standard input (not with --out-dir). Faults are reported as
+PATH:LINE: DETAIL on standard output by check and on standard error by dump, render
+and sheet.
 
 Exit status:
   0  every file read cleanly
   1  a faulty line was found (the output still shows what was read)
-  2  a file could not be opened or written, or the arguments are wrong
+  2  a file could not be opened or written, a folder could not be read (sheet:
+     or holds no object files), or the arguments are wrong
 )";
 }
 

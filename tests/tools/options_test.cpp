@@ -25,8 +25,9 @@ TEST(Options, HelpNamesEverySubcommandOptionAndExitStatus) {
         EXPECT_EQ(run.out, UsageText());
         EXPECT_EQ(run.err, "");
     }
-    for (const char* word : {"check", "dump", "render", "--color", "--mono", "--zoom", "--shift", "--tracks", "-o",
-                             "--version", "Exit status", "  0 ", "  1 ", "  2 "}) {
+    for (const char* word : {"check", "dump", "render", "sheet", "--color", "--mono", "--zoom", "--shift", "--tracks",
+                             "-o", "--out-dir", "--format", "--columns", "--cell", "--rows", "--version",
+                             "Exit status", "  0 ", "  1 ", "  2 "}) {
         EXPECT_NE(UsageText().find(word), std::string_view::npos) << word;
     }
 }
@@ -50,6 +51,7 @@ TEST_P(WrongArguments, EndWithUsageAndStatusTwo) {
     EXPECT_TRUE(run.err.starts_with("katalog-tool: ")) << run.err;
     EXPECT_NE(run.err.find(SynopsisText()), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "out.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "images"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,6 +68,34 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"render", "f.obj", "-o"},
                       std::vector<std::string>{"render", "-o", "out.bmp", "f.obj"},
                       std::vector<std::string>{"render", "-o", "out.png", "f.obj", "f.obj"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Export, WrongArguments,
+    ::testing::Values(std::vector<std::string>{"render", "--out-dir", "images"},
+                      std::vector<std::string>{"render", "--out-dir", "images", "-o", "out.png", "f.obj"},
+                      std::vector<std::string>{"render", "--format", "svg", "-o", "out.png", "f.obj"},
+                      std::vector<std::string>{"render", "--format", "gif", "--out-dir", "images", "f.obj"},
+                      std::vector<std::string>{"render", "--out-dir", "images", "f.obj", "-"},
+                      std::vector<std::string>{"render", "--out-dir=", "f.obj"},
+                      std::vector<std::string>{"render", "--out-dir", "images", "--zoom", "41", "f.obj"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheet, WrongArguments,
+    ::testing::Values(std::vector<std::string>{"sheet", "."}, std::vector<std::string>{"sheet", "-o", "out.png"},
+                      std::vector<std::string>{"sheet", "-o", "out.png", ".", "."},
+                      std::vector<std::string>{"sheet", "-o", "out.gif", "."},
+                      std::vector<std::string>{"sheet", "--zoom", "3", "-o", "out.png", "."},
+                      std::vector<std::string>{"sheet", "--columns", "0", "-o", "out.png", "."},
+                      std::vector<std::string>{"sheet", "--columns", "41", "-o", "out.png", "."},
+                      std::vector<std::string>{"sheet", "--cell", "63", "-o", "out.png", "."},
+                      std::vector<std::string>{"sheet", "--cell=601", "-o", "out.png", "."},
+                      std::vector<std::string>{"sheet", "--cell", "2e2", "-o", "out.png", "."},
+                      std::vector<std::string>{"sheet", "--rows", "0", "-o", "out.png", "."},
+                      // A cell of 200 pixels is 257 tall with its labels: 31 rows keep within 8192.
+                      std::vector<std::string>{"sheet", "--rows", "32", "-o", "out.png", "."},
+                      // Large cells bound the columns and rows whatever order the options come in.
+                      std::vector<std::string>{"sheet", "--columns", "14", "--cell", "600", "-o", "out.png", "."},
+                      std::vector<std::string>{"sheet", "--rows", "13", "--cell", "600", "-o", "out.png", "."}));
 
 struct BadValue {
     std::string option;
@@ -102,6 +132,12 @@ TEST(Options, TakeValuesInEitherSpellingAndInAnyOrder) {
     EXPECT_EQ(RunTool(folder.path(), {"render", "f.obj", "--zoom=0", "--shift", "-2.5", "-o", "out.png"}).status, 0);
     EXPECT_EQ(RunTool(folder.path(), {"render", "--tracks=7", "-o", "out.svg", "--", "f.obj"}).status, 0);
     EXPECT_EQ(RunTool(folder.path(), {"check", "f.obj", "--mono"}).status, 0);
+    EXPECT_EQ(RunTool(folder.path(), {"render", "--format=svg", "f.obj", "--out-dir", "images", "--color"}).status, 0);
+    // The largest page: 13 cells of 600 pixels across, 12 rows down.
+    EXPECT_EQ(RunTool(folder.path(), {"sheet", "-o", "out.png", "--rows", "12", ".", "--columns=13", "--cell", "600"})
+                  .status,
+              0);
+    EXPECT_EQ(RunTool(folder.path(), {"sheet", "--rows", "31", "--columns", "40", "-o", "out.png", "."}).status, 0);
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+// A sheet page as one RGB image, every cell drawn straight onto it.
+
+#include <QImage>
+#include <QPainter>
+
+#include "tools/png_output.h"
+#include "tools/sheet_page.h"
+
+namespace katalog {
+
+namespace {
+
+class PngSheetPage : public SheetPage {
+public:
+    PngSheetPage(const SheetLayout& layout, int cells)
+        : layout_(layout), image_(layout.PageSize(cells), QImage::Format_RGB32) {
+        image_.fill(Qt::white);
+        painter_.begin(&image_);
+    }
+
+    void AddCell(int slot, const SheetEntry& entry) override {
+        const QRect box = layout_.DrawBox(slot);
+        DrawFittedObject(painter_, entry, box.topLeft(), box.width());
+        DrawCellLabels(painter_, layout_, slot, entry);
+    }
+
+    bool Save(const std::string& path) override {
+        painter_.end();
+        return !image_.isNull() && WritePng(path, image_);
+    }
+
+private:
+    SheetLayout layout_;
+    QImage image_;
+    QPainter painter_;
+};
+
+}  // namespace
+
+std::unique_ptr<SheetPage> MakePngSheetPage(const SheetLayout& layout, int cells) {
+    return std::make_unique<PngSheetPage>(layout, cells);
+}
+
+}  // namespace katalog

@@ -1,0 +1,82 @@
+#include "tools/sheet_cell.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "drawing/redraw.h"
+#include "scene/caption_text.h"
+
+namespace katalog {
+
+namespace {
+
+constexpr QColor FrameGrey(200, 200, 200);
+constexpr QColor MarkRed(255, 0, 0);
+constexpr QColor NameInk(0, 0, 0);
+constexpr QColor CaptionInk(64, 64, 64);
+constexpr int FrameWidth = 1;
+constexpr int MarkWidth = 3;
+constexpr int LabelPixelSize = 12;
+
+// The viewer's own face, narrow enough for a caption under a small cell.
+QFont LabelFont() {
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    font.setPixelSize(LabelPixelSize);
+    return font;
+}
+
+// The red line of a faulty cell: the same words as the viewer's message, shorter.
+QString StatusText(const SheetEntry& entry) {
+    if (entry.unreadable) return QStringLiteral("nie można otworzyć pliku");
+    if (entry.fault) return QStringLiteral("błąd składni w linii %1").arg(entry.fault->line);
+    return {};
+}
+
+// A band `width` pixels wide just inside `rect`'s edge, as four rectangles: exact pixels on a
+// page, four plain rectangles in an SVG.
+void FillRing(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom() + 1 - width, rect.width(), width), colour);
+    painter.fillRect(QRect(rect.left(), rect.top() + width, width, rect.height() - 2 * width), colour);
+    painter.fillRect(QRect(rect.right() + 1 - width, rect.top() + width, width, rect.height() - 2 * width), colour);
+}
+
+void DrawLabel(QPainter& painter, const QRect& line, const QString& text, const QColor& ink, Qt::TextElideMode elide) {
+    if (text.isEmpty()) return;
+    painter.setPen(ink);
+    painter.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter,
+                     QFontMetrics(painter.font()).elidedText(text, elide, line.width()));
+}
+
+}  // namespace
+
+void DrawFittedObject(QPainter& painter, const SheetEntry& entry, QPoint boxTopLeft, int side) {
+    const int corner = (SurfaceSize - side) / 2;  // the box's top left corner on the surface
+    painter.save();
+    painter.translate(boxTopLeft - QPoint(corner, corner));
+    painter.setClipRect(QRect(corner, corner, side, side));
+    Canvas canvas(painter);
+    Redraw(canvas, entry.scene, entry.view);
+    painter.restore();
+}
+
+void DrawCellLabels(QPainter& painter, const SheetLayout& layout, int slot, const SheetEntry& entry) {
+    const QString status = StatusText(entry);
+    if (status.isEmpty())
+        FillRing(painter, layout.FrameRect(slot), FrameWidth, FrameGrey);
+    else
+        FillRing(painter, layout.FrameRect(slot), MarkWidth, MarkRed);
+
+    painter.save();
+    painter.setFont(LabelFont());
+    // A file name keeps its ending when cut short; a caption keeps its beginning.
+    DrawLabel(painter, layout.LabelLine(slot, 0), QString::fromStdString(DisplayText(entry.fileName)), NameInk,
+              Qt::ElideMiddle);
+    DrawLabel(painter, layout.LabelLine(slot, 1), QString::fromStdString(DisplayText(entry.scene.ObjCaption)),
+              CaptionInk, Qt::ElideRight);
+    DrawLabel(painter, layout.LabelLine(slot, 2), status, MarkRed, Qt::ElideRight);
+    painter.restore();
+}
+
+}  // namespace katalog
