@@ -1,0 +1,91 @@
+// The tool's catalogue-wide work on many small objects, each one run of the subcommand in this
+// process: a sheet of 1,000 objects (PNG and SVG pages) and an export of 500 objects to one PNG
+// each. The objects are the bundled catalogue's, copied round-robin under new names into a
+// temporary folder; the images go to the same folder.
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+#include "scene/object_files.h"
+#include "tools/export.h"
+#include "tools/sheet.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace katalog;
+
+// A fresh folder holding `objects` object files in objects/, removed at the end.
+class ObjectFolder {
+public:
+    explicit ObjectFolder(int objects) {
+        std::string pattern = (fs::temp_directory_path() / "katalog-tool-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+        fs::create_directory(objects_path());
+        const fs::path catalogue = KATALOG_CATALOGUE;
+        const std::vector<std::string> names = ListObjectFiles(catalogue);
+        for (int k = 0; k < objects; ++k) {
+            const std::string& name = names[static_cast<size_t>(k) % names.size()];
+            fs::copy_file(catalogue / name, objects_path() / (std::to_string(k) + "-" + name));
+        }
+    }
+    ~ObjectFolder() { fs::remove_all(path_); }
+    ObjectFolder(const ObjectFolder&) = delete;
+    ObjectFolder& operator=(const ObjectFolder&) = delete;
+
+    const fs::path& path() const { return path_; }
+    fs::path objects_path() const { return path_ / "objects"; }
+
+private:
+    fs::path path_;
+};
+
+void Sheet1000(benchmark::State& state, ImageFormat format) {
+    const ObjectFolder folder(1000);
+    SheetOptions options;
+    options.format = format;
+    options.out = (folder.path() / (format == ImageFormat::Svg ? "sheet.svg" : "sheet.png")).string();
+    options.folder = folder.objects_path().string();
+    for (auto _ : state) {
+        std::ostringstream err;
+        if (RunSheet(options, err) != 0) state.SkipWithError(err.str().c_str());
+    }
+    state.counters["objects"] = 1000;
+}
+BENCHMARK_CAPTURE(Sheet1000, png, ImageFormat::Png)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(Sheet1000, svg, ImageFormat::Svg)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+void Export500(benchmark::State& state) {
+    const ObjectFolder folder(500);
+    ExportOptions options;
+    options.outDir = (folder.path() / "images").string();
+    options.paths = {folder.objects_path().string()};
+    for (auto _ : state) {
+        std::ostringstream err;
+        if (RunExport(options, err) != 0) state.SkipWithError(err.str().c_str());
+    }
+    state.counters["objects"] = 500;
+}
+BENCHMARK(Export500)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+}  // namespace
+
+// The sheet's labels need fonts, and fonts a QGuiApplication; no display is needed.
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
