@@ -34,7 +34,7 @@ std::string Square(double x, double y, double side, int colour) {
            real(x + h) + " " + real(y + h) + " " + real(x - h) + " " + real(y + h) + " 0 " + c + " " + c + " 0\n";
 }
 
-// A page of cells `cell` pixels wide in `columns` columns and `rows` rows; cells are equally tall.
+// A page of `columns` x `rows` equal cells, found from its size alone.
 struct Page {
     QImage image;
     int columns;
@@ -137,6 +137,39 @@ TEST(Sheet, FitsPenWidthsAndLeavesOutLayersThatAreNotDrawn) {
     EXPECT_LT(column(stroke.left()), stroke.height() / 2);
     EXPECT_LT(column(stroke.right()), stroke.height() / 2);
     EXPECT_EQ(column(stroke.center().x()), stroke.height());
+}
+
+TEST(Sheet, KeepsObjectsOfExtremeSizesAndPlacesInTheirOwnCells) {
+    struct Extreme {
+        const char* name;
+        std::string text;
+    };
+    const std::string c = std::to_string(kPurple);
+    const Extreme extremes[] = {
+        {"a.obj", "circle 3e38 -3e38 3.4e38 1e38 " + c + " " + c + " 0\n"},
+        {"b.obj", "line -3.4e38 -3.4e38 3.4e38 3.4e38 3e38 " + c + " 0\n"},
+        {"c.obj", "line 1000000 1000000 1000000.06 1000000 0 " + c + " 0\n"},  // one step of a single
+        {"d.obj", "line 0 0 1e-30 1e-30 0 " + c + " 0\n"},
+        {"e.obj", "polygon 3 -3e38 0 3e38 0 0 3e38 1e30 " + c + " " + c + " 0\n"},
+        {"f.obj", "circle 0 0 -3 1 " + c + " " + c + " 0\n"},
+    };
+    const TempFolder folder;
+    fs::create_directory(folder.path() / "cat");
+    for (const Extreme& extreme : extremes) folder.Write(std::string("cat/") + extreme.name, extreme.text);
+
+    for (const std::string out : {"sheet.png", "sheet.svg"}) {
+        const auto run = RunTool(folder.path(), {"sheet", "--columns", "3", "-o", out, "cat"});
+        ASSERT_EQ(run.status, 0) << out << ": " << run.err;
+    }
+    const Page page = ReadPage(folder.path() / "sheet.png", 3, 2);
+    const auto purple = [](QRgb p) { return p == Pixel(kPurple); };
+    int inCells = 0;
+    for (int slot = 0; slot < 6; ++slot) {
+        const int inside = page.Count(page.Picture(slot), purple);
+        EXPECT_GT(inside, page.CellWidth() / 2) << extremes[slot].name;
+        inCells += inside;
+    }
+    EXPECT_EQ(page.Count(page.image.rect(), purple), inCells);
 }
 
 TEST(Sheet, DrawsAFaultyFileAsReadAndFramesItInRedWithTheLine) {
