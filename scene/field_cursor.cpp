@@ -4,6 +4,29 @@
 
 namespace katalog {
 
+bool FieldCursor::RealToken(float& out) {
+    error_ = ReadReal(ReplaceColourName(SplitOff()), out);
+    return error_ == FieldError::None;
+}
+
+bool FieldCursor::IntToken(int32_t& out) {
+    const std::string_view token = SplitOff();
+    // A colour name goes straight to its value, sparing the read of its decimal text.
+    if (const ColourName* colour = FindColourName(token)) {
+        out = colour->value;
+        return true;
+    }
+    error_ = ReadInt(token, out);
+    return error_ == FieldError::None;
+}
+
+std::string_view FieldCursor::SplitOff() {
+    std::string_view rest(pos_, BytesLeft());
+    const std::string_view token = SplitToken(rest);
+    pos_ = rest.data();
+    return token;
+}
+
 ReadFault FieldCursor::Fault(uint64_t line, Section section, Shape shape, size_t points) const {
     ReadFault fault;
     fault.line = line;

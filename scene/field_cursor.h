@@ -2,9 +2,11 @@
 // Takes the fields of one line in order, each converted right away, and remembers the last one
 // taken, so that a fault can say which field failed, how it was written and why.
 //
-// The common field is a plain number followed by a space: it is scanned straight off the line.
-// Anything else (a colour name, an empty or faulty token) is split off first and read as a
-// whole token, which gives the same result the slower way.
+// The common field is a short number followed by a space or the line's end: it is scanned
+// straight off the line, eight bytes at a time. Anything else (a colour name, a long or unusual
+// number, an empty or faulty token) is split off first and read as a whole token, which gives
+// the same result the slower way. The fast paths sit inline in the reader's loop; the token path
+// is out of line, so that it does not crowd them.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,12 +21,28 @@ namespace katalog {
 
 class FieldCursor {
 public:
-    // `rest` is the line after its keyword.
-    explicit FieldCursor(std::string_view rest) : pos_(rest.data()), end_(rest.data() + rest.size()) {}
+    // `rest` is the line after its keyword; the line itself starts at `line` (a field near the
+    // line's end is read with a word that reaches back into the line, never outside it).
+    explicit FieldCursor(std::string_view rest, const char* line = nullptr)
+        : pos_(rest.data()), end_(rest.data() + rest.size()), line_(line != nullptr ? line : rest.data()) {}
 
     // Each stores into `out` only when the field converts, and says whether it did.
-    bool Real(float& out) { return Take(number_scan::ScanReal, ReadReal, out); }
-    bool Int(int32_t& out) { return Take(number_scan::ScanInt, ReadInt, out); }
+    [[gnu::always_inline]] bool Real(float& out) {
+        Start();
+        const char* stop = pos_;
+        if (number_scan::ScanShortReal(stop, end_, out)) return Accept(stop);
+        return RealToken(out);
+    }
+
+    [[gnu::always_inline]] bool Int(int32_t& out) {
+        Start();
+        const char* stop = pos_;
+        if (number_scan::ScanShortInt(stop, end_, line_, out) ||
+            number_scan::ScanShortHex(stop, end_, line_, out)) {
+            return Accept(stop);
+        }
+        return IntToken(out);
+    }
 
     // An integer that is not negative and no larger than the bytes left on the line after it:
     // a line cannot hold more pairs than it has bytes, so no memory is set aside for a count
@@ -48,23 +66,23 @@ public:
     ReadFault Fault(uint64_t line, Section section, Shape shape, size_t points) const;
 
 private:
-    template <class T>
-    bool Take(FieldError (*scan)(const char*&, const char*, T&), FieldError (*read)(std::string_view, T&),
-              T& out) {
+    void Start() {
         ++field_;
         field_begin_ = pos_;
-        const char* stop = pos_;
-        T value{};
-        if (scan(stop, end_, value) == FieldError::None && (stop == end_ || *stop == ' ')) {
-            pos_ = stop == end_ ? end_ : stop + 1;
-            out = value;
-            return true;
-        }
-        std::string_view rest(pos_, BytesLeft());
-        error_ = read(ReplaceColourName(SplitToken(rest)), out);
-        pos_ = rest.data();
-        return error_ == FieldError::None;
     }
+
+    // The field's number ends its token at `stop`: the next field starts after it.
+    bool Accept(const char* stop) {
+        pos_ = stop == end_ ? end_ : stop + 1;
+        return true;
+    }
+
+    // Any other field, read as its whole token: a number in another form, a colour name, or a
+    // faulty token.
+    bool RealToken(float& out);
+    bool IntToken(int32_t& out);
+    // The field's whole token, as split; the cursor moves past it.
+    std::string_view SplitOff();
 
     size_t BytesLeft() const { return static_cast<size_t>(end_ - pos_); }
 
@@ -72,6 +90,7 @@ private:
 
     const char* pos_;
     const char* end_;
+    const char* line_;
     const char* field_begin_ = nullptr;  // where the last field taken starts
     int64_t field_ = 0;
     FieldError error_ = FieldError::None;

@@ -102,13 +102,14 @@ std::optional<ReadFault> ParseObjectLines(LineSource& lines, Sink& sink, bool Wa
                 return LineFault(line, section, "cannot be read: " + lines.ReadError().message());
             }
 
+            const char* const line_begin = rest.data();
             const Keyword keyword = parsing::ClassifyKeyword(NextToken(rest));
             if (keyword == Keyword::Both) section = Section::Both;
             if (keyword == Keyword::Monochrome) section = Section::Monochrome;
             if (keyword == Keyword::Colored) section = Section::Colored;
             if (!parsing::Admitted(section, WantColor)) continue;
 
-            FieldCursor fields(rest);
+            FieldCursor fields(rest, line_begin);
             Shape shape = Shape::Line;
             size_t points = 0;
             bool read = true;

@@ -3,47 +3,73 @@
 // empty token and a tab is an ordinary character. Inline: the reader splits every field of every
 // line.
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace katalog {
 
+// The first space in [p, end), or `end`. Tokens are a few bytes long: eight bytes at a time, then
+// byte by byte for the last few, beats a call to memchr here.
+inline const char* FindSpace(const char* p, const char* end) {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    for (; end - p >= 8; p += 8) {
+        uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        const uint64_t x = word ^ 0x2020202020202020u;
+        // The lowest byte marked is the first space; a borrow may mark bytes above it too.
+        const uint64_t spaces = (x - 0x0101010101010101u) & ~x & 0x8080808080808080u;
+        if (spaces != 0) return p + std::countr_zero(spaces) / 8;
+    }
+#endif
+    while (p != end && *p != ' ') ++p;
+    return p;
+}
+
 // The token as split, before the colour names are replaced (for messages): the text up to, not
 // including, the next space; `rest` becomes what follows that space, or empty when there is none.
 inline std::string_view SplitToken(std::string_view& rest) {
-    // Tokens are a few bytes long: a plain loop beats a call to memchr here.
     const char* const begin = rest.data();
     const char* const end = begin + rest.size();
-    const char* p = begin;
-    while (p != end && *p != ' ') ++p;
+    const char* const p = FindSpace(begin, end);
     const std::string_view token(begin, static_cast<size_t>(p - begin));
     rest = p == end ? std::string_view(end, 0) : std::string_view(p + 1, static_cast<size_t>(end - p - 1));
     return token;
 }
 
-// The decimal text of a colour name (exact, case-sensitive), or `token` itself. Values are
-// 0x00BBGGRR, red in the low byte; "transparent" is -1, no fill.
-inline std::string_view ReplaceColourName(std::string_view token) {
+// A colour name of the format with its value (0x00BBGGRR, red in the low byte; "transparent" is
+// -1, no fill) and that value's decimal text.
+struct ColourName {
+    std::string_view name;
+    std::string_view text;
+    int32_t value;
+};
+
+// The colour that `token` names (exact, case-sensitive), or null.
+inline const ColourName* FindColourName(std::string_view token) {
+    static constexpr ColourName kRed{"red", "255", 255}, kBlue{"blue", "16744448", 16744448},
+        kGray{"gray", "12632256", 12632256}, kBlack{"black", "0", 0}, kWhite{"white", "16777215", 16777215},
+        kGreen{"green", "57344", 57344}, kOrange{"orange", "33023", 33023}, kTransparent{"transparent", "-1", -1};
     switch (token.size()) {
-        case 3:
-            if (token == "red") return "255";
-            break;
-        case 4:
-            if (token == "blue") return "16744448";
-            if (token == "gray") return "12632256";
-            break;
+        case 3: return token == kRed.name ? &kRed : nullptr;
+        case 4: return token == kBlue.name ? &kBlue : token == kGray.name ? &kGray : nullptr;
         case 5:
-            if (token == "black") return "0";
-            if (token == "white") return "16777215";
-            if (token == "green") return "57344";
-            break;
-        case 6:
-            if (token == "orange") return "33023";
-            break;
-        case 11:
-            if (token == "transparent") return "-1";
-            break;
+            return token == kBlack.name ? &kBlack
+                   : token == kWhite.name ? &kWhite
+                   : token == kGreen.name ? &kGreen
+                                          : nullptr;
+        case 6: return token == kOrange.name ? &kOrange : nullptr;
+        case 11: return token == kTransparent.name ? &kTransparent : nullptr;
+        default: return nullptr;
     }
-    return token;
+}
+
+// The decimal text of a colour name ("white", "black", "orange", "red", "green", "blue", "gray",
+// "transparent"), or `token` itself.
+inline std::string_view ReplaceColourName(std::string_view token) {
+    const ColourName* const colour = FindColourName(token);
+    return colour != nullptr ? colour->text : token;
 }
 
 // Splits the next token off `rest` (see SplitToken). A token equal to a colour name ("white",

@@ -77,7 +77,8 @@ TEST(FieldCursor, ShortDecimalsRoundLikeTheLibraryParser) {
 TEST(FieldCursor, ReadsIntegersOffTheLineAsWholeTokensRead) {
     for (const char* token : {"0", "7", "-7", "255", "$FF", "$ff", "0x10", "-$1", "$FFFFFFFF", "2147483647",
                               "-2147483648", "2147483648", "$100000000", "12a", "$", "-", "", "1.0", "red",
-                              "transparent", "Red"}) {
+                              "transparent", "Red", "12345678", "-12345678", "123456789", "$4d7485",
+                              "$aBcDeF01", "$0", "$g", "$1g", "+$1", "$-1", "00000001"}) {
         int32_t whole = 12345;
         const FieldError whole_error = ReadInt(ReplaceColourName(token), whole);
         const std::string line = std::string(token) + " 9";
@@ -85,6 +86,63 @@ TEST(FieldCursor, ReadsIntegersOffTheLineAsWholeTokensRead) {
         int32_t read = 12345;
         EXPECT_EQ(fields.Int(read), whole_error == FieldError::None) << line;
         EXPECT_EQ(read, whole) << line;
+    }
+}
+
+// The short forms are read eight bytes at a time, and near the line's end with a word that
+// reaches back into the line: wherever a token stands, and however short the line, a field must
+// read exactly as its token read whole, and the next field must start right after it.
+TEST(FieldCursor, ShortFormsReadAsWholeTokensAnywhereOnTheLine) {
+    std::mt19937 random(7);
+    const std::string pieces[] = {"0", "1", "5", "9", "7", "a", "F", "g", "$", "-", "+", ".", ",", "e", "x", "\t",
+                                  std::string(1, '\0'), "\xb0"};
+    for (int round = 0; round < 40000; ++round) {
+        std::string token;
+        const size_t length = random() % 11;
+        for (size_t i = 0; i < length; ++i) {
+            // Mostly digits, so that most tokens are numbers and take the short paths.
+            token += random() % 3 != 0 ? std::string(1, static_cast<char>('0' + random() % 10))
+                                       : pieces[random() % std::size(pieces)];
+        }
+        int32_t whole_int = 12345;
+        const bool int_reads = ReadInt(ReplaceColourName(token), whole_int) == FieldError::None;
+        float whole_real = 12345;
+        const bool real_reads = ReadReal(ReplaceColourName(token), whole_real) == FieldError::None;
+
+        const std::string before(random() % 12, 'z');  // earlier bytes of the line, before `rest`
+        for (const bool leading : {false, true}) {
+            for (const bool trailing : {false, true}) {
+                const std::string line = before + (leading ? "3 " : "") + token + (trailing ? " 8" : "");
+                const std::string_view rest = std::string_view(line).substr(before.size());
+
+                FieldCursor ints(rest, line.data());
+                int32_t read_int = 12345;
+                if (leading) {
+                    ASSERT_TRUE(ints.Int(read_int)) << line;
+                    read_int = 12345;
+                }
+                ASSERT_EQ(ints.Int(read_int), int_reads) << '"' << line << '"';
+                ASSERT_EQ(read_int, whole_int) << '"' << line << '"';
+                if (trailing) {
+                    ASSERT_TRUE(ints.Int(read_int)) << '"' << line << '"';
+                    ASSERT_EQ(read_int, 8) << '"' << line << '"';
+                }
+
+                FieldCursor reals(rest, line.data());
+                float read_real = 12345;
+                if (leading) {
+                    ASSERT_TRUE(reals.Real(read_real)) << line;
+                    read_real = 12345;
+                }
+                ASSERT_EQ(reals.Real(read_real), real_reads) << '"' << line << '"';
+                ASSERT_EQ(std::bit_cast<uint32_t>(read_real), std::bit_cast<uint32_t>(whole_real))
+                    << '"' << line << '"';
+                if (trailing) {
+                    ASSERT_TRUE(reals.Real(read_real)) << '"' << line << '"';
+                    ASSERT_EQ(read_real, 8.0f) << '"' << line << '"';
+                }
+            }
+        }
     }
 }
 
