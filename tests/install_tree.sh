@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and runs the installed programs from there.
+# Usage: install_tree.sh BUILD_DIR SOURCE_DIR VERSION
+set -euo pipefail
+build=$1 source=$2 version=$3
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail() { echo "install tree: $*" >&2; exit 1; }
+for f in bin/katalog bin/katalog-tool share/applications/katalog.desktop \
+         share/icons/hicolor/scalable/apps/katalog.svg; do
+  [ -e "$prefix/$f" ] || fail "missing $f"
+done
+[ -x "$prefix/bin/katalog" ] || fail "katalog is not executable"
+grep -q '^Exec=katalog$' "$prefix/share/applications/katalog.desktop" || fail "desktop entry runs something else"
+
+tool="$prefix/bin/katalog-tool"
+help=$("$tool" --help)
+for word in check dump render sheet --out-dir --format --columns --cell --zoom --shift --tracks \
+            --color --mono --version 'Exit status'; do
+  grep -q -- "$word" <<<"$help" || fail "--help does not mention $word"
+done
+printed=$("$tool" --version)
+[ "$printed" = "katalog-tool $version" ] || fail "--version prints '$printed', not $version"
+
+"$tool" check "$source/catalogue" || fail "check of the catalogue is not clean"
+status=0
+printf 'line 0 0 x 0 1 0 0\n' | "$tool" check - >/dev/null || status=$?
+[ "$status" = 1 ] || fail "a faulty line gives exit $status, not 1"
+echo "install tree: ok"
