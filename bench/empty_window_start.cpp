@@ -1,0 +1,75 @@
+// empty-window-start: the baseline for viewer-start. A window with the viewer's widgets, at the
+// same places, with the same texts, items, ranges and font, and nothing else: no scene, no file
+// list reading, no drawing of its own. It leaves the event loop once the widget standing where the
+// drawing area would be has been painted for the first time.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QWidget>
+
+#include "bench/first_paint.h"
+#include "drawing/guides.h"
+#include "drawing/redraw.h"
+#include "drawing/view.h"
+
+int main(int /*argc*/, char** argv) {
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+
+    QWidget window;
+    window.setWindowTitle(QString::fromUtf8(katalog::BaseTitle));
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    font.setPixelSize(9);
+    window.setFont(font);
+    window.move(138, 76);
+    window.resize(784, 600);
+
+    // A plain white area where the viewer shows its surface.
+    auto* surface = new QWidget(&window);
+    surface->setGeometry(0, 0, katalog::SurfaceSize, katalog::SurfaceSize);
+    QPalette white = surface->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    surface->setPalette(white);
+    surface->setAutoFillBackground(true);
+
+    auto* list = new QListWidget(&window);
+    list->setGeometry(608, 8, 169, 489);
+    list->setUniformItemSizes(true);
+
+    auto* button = new QPushButton(QStringLiteral("odśwież"), &window);
+    button->setGeometry(672, 504, 105, 25);
+
+    auto* check = new QCheckBox(QStringLiteral("kolor"), &window);
+    check->setGeometry(616, 509, 49, 17);
+
+    auto* combo = new QComboBox(&window);
+    combo->setGeometry(608, 536, 81, 21);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    for (const char* name : katalog::TrackLayoutNames) combo->addItem(QString::fromUtf8(name));
+
+    auto* label = new QLabel(QStringLiteral("przes.:"), &window);
+    label->setGeometry(696, 540, 31, 13);
+
+    auto* edit = new QLineEdit(QStringLiteral("0"), &window);
+    edit->setGeometry(736, 536, 41, 21);
+
+    auto* slider = new QSlider(Qt::Horizontal, &window);
+    slider->setGeometry(601, 568, 183, 25);
+    slider->setRange(0, katalog::MaxZoomPosition);
+    slider->setValue(katalog::DefaultZoomPosition);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(1);
+    slider->setFocus();
+
+    katalog::bench::QuitAfterFirstPaint(*surface);
+    window.show();
+    return application.exec();
+}

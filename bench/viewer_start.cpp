@@ -1,0 +1,20 @@
+// viewer-start: the viewer's start-up up to its first drawn frame. It starts exactly as the
+// `katalog` program does (the same TForm1 over the working directory, shown the same way) and
+// leaves the event loop once `Image1` has been painted for the first time.
+
+#include <QApplication>
+
+#include "bench/first_paint.h"
+#include "window/form1.h"
+#include "window/messages.h"
+#include "window/surface_widget.h"
+
+int main(int /*argc*/, char** argv) {
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    katalog::MessageBoxes messages;
+    katalog::TForm1 Form1(messages);
+    katalog::bench::QuitAfterFirstPaint(*Form1.Image1);
+    Form1.show();
+    return application.exec();
+}
