@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "drawing/view.h"
-#include "tools/sheet_layout.h"
+#include "tools/sheet_limits.h"
 
 namespace katalog {
 

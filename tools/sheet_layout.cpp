@@ -4,23 +4,11 @@ namespace katalog {
 
 namespace {
 
-constexpr int Padding = 10;      // from the cell's edge to the drawing box and the labels
-constexpr int FrameInset = 3;    // from the cell's edge to the frame
-constexpr int LabelPitch = 15;   // one label line
-constexpr int LabelLines = 3;
-constexpr int LabelGap = 2;      // between the drawing box and the first label line
-// Below the drawing box: the gap, the label lines, and the padding again.
-constexpr int LabelBand = LabelGap + LabelLines * LabelPitch + Padding;
-
-int CellHeightFor(int cell) { return cell + LabelBand; }
+constexpr int FrameInset = 3;  // from the cell's edge to the frame
 
 }  // namespace
 
-int MaxColumns(int cell) { return MaxPageSide / cell; }
-
-int MaxRowsPerPage(int cell) { return MaxPageSide / CellHeightFor(cell); }
-
-int SheetLayout::CellHeight() const { return CellHeightFor(cell_); }
+int SheetLayout::CellHeight() const { return SheetCellHeight(cell_); }
 
 int SheetLayout::PageCount(int objects) const {
     return (objects + CellsPerPage() - 1) / CellsPerPage();
@@ -41,13 +29,14 @@ QRect SheetLayout::FrameRect(int slot) const {
 
 QRect SheetLayout::DrawBox(int slot) const {
     const QRect cell = CellRect(slot);
-    const int side = cell_ - 2 * Padding;
-    return QRect(cell.left() + Padding, cell.top() + Padding, side, side);
+    const int side = cell_ - 2 * SheetPadding;
+    return QRect(cell.left() + SheetPadding, cell.top() + SheetPadding, side, side);
 }
 
 QRect SheetLayout::LabelLine(int slot, int line) const {
     const QRect box = DrawBox(slot);
-    return QRect(box.left(), box.bottom() + 1 + LabelGap + line * LabelPitch, box.width(), LabelPitch);
+    return QRect(box.left(), box.bottom() + 1 + SheetLabelGap + line * SheetLabelPitch, box.width(),
+                 SheetLabelPitch);
 }
 
 std::string PageFileName(const std::string& out, int page) {

@@ -8,22 +8,9 @@
 #include <QRect>
 #include <QSize>
 
+#include "tools/sheet_limits.h"
+
 namespace katalog {
-
-inline constexpr int DefaultSheetColumns = 6;
-inline constexpr int DefaultCellSize = 200;
-// The drawing box must fit on the 600 x 600 surface the object is drawn through (see
-// sheet_cell.h); labels need some width to say anything.
-inline constexpr int MinCellSize = 64;
-inline constexpr int MaxCellSize = 600;
-inline constexpr int DefaultRowsPerPage = 20;
-// Pages stay within this many pixels each way (a page is held in memory whole while it is drawn);
-// a larger catalogue is split into pages instead.
-inline constexpr int MaxPageSide = 8192;
-
-// The most columns and rows a page of cells `cell` pixels wide can hold.
-int MaxColumns(int cell);
-int MaxRowsPerPage(int cell);
 
 class SheetLayout {
 public:
