@@ -9,6 +9,7 @@
 
 #include "drawing/clip.h"
 #include "drawing/ellipse_rows.h"
+#include "drawing/row_cover.h"
 #include "drawing/view.h"
 #include "drawing/wide_stroke.h"
 
@@ -29,6 +30,10 @@ constexpr double CoveringHalfWidth = (SurfaceSize + 2 * WindowMargin) * M_SQRT1_
 // Lines and polygons are clipped this far beyond the reach of the pen, so no cap, join or clip
 // edge of theirs shows on the surface.
 constexpr double ClipSlack = 2;
+// Past this many points QPainter's cost can grow with the square of the count (where edges cross
+// each other, in its fills and in the outlines of wide pens); on an image the canvas fills row by
+// row (row_cover.h) and strokes edge by edge instead.
+constexpr size_t ManyPoints = 256;
 // Beyond this squares of distances could overflow; mapped file values stay below 1e42.
 constexpr double UsableLimit = 1e150;
 
@@ -220,13 +225,22 @@ void Canvas::Polygon(std::span<const QPointF> points) {
     if (HasOutline() && FillSurfaceIfStrokeCoversIt(points, true)) return;
     if (HasOutline() && pen_width_ > MaxPainterPenWidth) {
         if (HasFill()) FillClippedPolygon(points, BrushColor());
-        FillRegion(WideStrokeRegion(points, true, HalfPenWidth(), SurfaceBox(WindowMargin)), PenColor());
+        FillWideStroke(points, true);
         return;
     }
     if (!inside) {
         ClipPolygon(points, guard, clipped_);
         if (clipped_.empty()) return;
         points = clipped_;
+    }
+    if (points.size() > ManyPoints && DrawsOnImage()) {
+        if (HasFill()) {
+            RowCover cover;
+            cover.AddPolygon(points);
+            cover.Fill(painter_, BrushColor(), Qt::OddEvenFill);
+        }
+        if (HasOutline()) StrokeEdgeByEdge(points, true);
+        return;
     }
     UsePen();
     UseBrush();
@@ -240,17 +254,34 @@ void Canvas::Polyline(std::span<const QPointF> points) {
     if (!inside && !AllUsable(points)) return;
     if (FillSurfaceIfStrokeCoversIt(points, false)) return;
     if (pen_width_ > MaxPainterPenWidth) {
-        FillRegion(WideStrokeRegion(points, false, HalfPenWidth(), SurfaceBox(WindowMargin)), PenColor());
+        FillWideStroke(points, false);
+        return;
+    }
+    if (inside) {
+        StrokeOpen(points);
+        return;
+    }
+    ForEachRunInside(points, guard, [this](std::span<const QPointF> run) { StrokeOpen(run); });
+}
+
+void Canvas::StrokeOpen(std::span<const QPointF> points) {
+    if (points.size() > ManyPoints && pen_width_ > 1 && DrawsOnImage()) {
+        StrokeEdgeByEdge(points, false);
         return;
     }
     UsePen();
-    if (inside) {
-        painter_.drawPolyline(points.data(), static_cast<int>(points.size()));
-        return;
-    }
-    ForEachRunInside(points, guard, [this](std::span<const QPointF> run) {
-        painter_.drawPolyline(run.data(), static_cast<int>(run.size()));
-    });
+    painter_.drawPolyline(points.data(), static_cast<int>(points.size()));
+}
+
+// With round caps and joins a path's stroke is the union of its edges' strokes.
+void Canvas::StrokeEdgeByEdge(std::span<const QPointF> points, bool closed) {
+    UsePen();
+    for (size_t i = 1; i < points.size(); ++i) painter_.drawLine(points[i - 1], points[i]);
+    if (closed) painter_.drawLine(points.back(), points.front());
+}
+
+bool Canvas::DrawsOnImage() const {
+    return painter_.device() != nullptr && painter_.device()->devType() == QInternal::Image;
 }
 
 void Canvas::FillClippedPolygon(std::span<const QPointF> points, const QColor& color) {
@@ -271,6 +302,37 @@ bool Canvas::FillSurfaceIfStrokeCoversIt(std::span<const QPointF> points, bool c
     if (!StrokeCoversBox(points, closed, HalfPenWidth(), window)) return false;
     painter_.fillRect(ToRect(window), PenColor());
     return true;
+}
+
+// The pieces' union: counted row by row on an image, where QPainter's cost would grow with the
+// square of the number of pieces; one path for a vector device.
+void Canvas::FillWideStroke(std::span<const QPointF> points, bool closed) {
+    const Box window = SurfaceBox(WindowMargin);
+    if (DrawsOnImage()) {
+        RowCover cover;
+        ForEachWideStrokePiece(
+            points, closed, HalfPenWidth(), window, [&cover](const Box& disc) { cover.AddEllipse(disc); },
+            [&cover](std::span<const QPointF> band) { cover.AddPolygon(band); });
+        cover.Fill(painter_, PenColor(), Qt::WindingFill);
+        return;
+    }
+    QPainterPath region;
+    region.setFillRule(Qt::WindingFill);
+    auto add = [&region](std::span<const QPointF> piece) {
+        region.moveTo(piece.front());
+        for (const QPointF& p : piece.subspan(1)) region.lineTo(p);
+        region.closeSubpath();
+    };
+    QPolygonF rows;
+    ForEachWideStrokePiece(
+        points, closed, HalfPenWidth(), window,
+        [&](const Box& disc) {
+            rows.clear();
+            AppendEllipseRows(disc, window, rows);  // runs down its left side, as the bands do
+            if (!rows.isEmpty()) add(rows);
+        },
+        add);
+    FillRegion(region, PenColor());
 }
 
 void Canvas::FillRegion(const QPainterPath& region, const QColor& color) {

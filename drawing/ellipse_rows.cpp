@@ -15,10 +15,6 @@ double Nearer(double base1, double offset1, double base2, double offset2) {
     return size1 <= size2 ? base1 + offset1 : base2 + offset2;
 }
 
-struct Chord {
-    double y, left, right;
-};
-
 // Rows whose chord end is held at a window edge make a straight run: keep only its ends, which
 // keeps the polygon (and an SVG of it) small.
 void AppendToSide(std::vector<QPointF>& side, QPointF p) {
@@ -32,7 +28,8 @@ void AppendToSide(std::vector<QPointF>& side, QPointF p) {
 
 }  // namespace
 
-void AppendEllipseRows(const Box& ellipse, const Box& window, QPolygonF& out) {
+void EllipseChords(const Box& ellipse, const Box& window, std::vector<RowChord>& out) {
+    out.clear();
     const double a = 0.5 * (ellipse.right - ellipse.left);
     const double b = 0.5 * (ellipse.bottom - ellipse.top);
     if (!(a > 0 && b > 0)) return;
@@ -42,7 +39,6 @@ void AppendEllipseRows(const Box& ellipse, const Box& window, QPolygonF& out) {
     // Row j has its centre at j + 0.5.
     const double first = std::ceil(std::max(ellipse.top, window.top) - 0.5);
     const double last = std::floor(std::min(ellipse.bottom, window.bottom) - 0.5);
-    std::vector<Chord> chords;
     for (double j = first; j <= last; ++j) {
         const double y = j + 0.5;
         const double above = y - ellipse.top;
@@ -55,9 +51,14 @@ void AppendEllipseRows(const Box& ellipse, const Box& window, QPolygonF& out) {
         const double one_minus_s = e * e / (1.0 + s);
         const double left = Nearer(ellipse.left, a * one_minus_s, cx, -a * s);
         const double right = Nearer(ellipse.right, -a * one_minus_s, cx, a * s);
-        chords.push_back({y, std::clamp(left, window.left, window.right),
-                          std::clamp(right, window.left, window.right)});
+        out.push_back({y, std::clamp(left, window.left, window.right),
+                       std::clamp(right, window.left, window.right)});
     }
+}
+
+void AppendEllipseRows(const Box& ellipse, const Box& window, QPolygonF& out) {
+    std::vector<RowChord> chords;
+    EllipseChords(ellipse, window, chords);
     if (chords.empty()) return;
 
     // Padding half a row above the first and below the last chord puts every sampled centre
@@ -67,7 +68,7 @@ void AppendEllipseRows(const Box& ellipse, const Box& window, QPolygonF& out) {
     std::vector<QPointF> right_side;
     AppendToSide(left_side, {chords.front().left, chords.front().y - 0.5});
     AppendToSide(right_side, {chords.front().right, chords.front().y - 0.5});
-    for (const Chord& c : chords) {
+    for (const RowChord& c : chords) {
         AppendToSide(left_side, {c.left, c.y});
         AppendToSide(right_side, {c.right, c.y});
     }

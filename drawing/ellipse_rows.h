@@ -4,11 +4,22 @@
 // computed from whichever edge of the ellipse's box or its centre lies nearer, so the few visible
 // pixels of an ellipse whose box reaches 1e31 pixels still land where they belong.
 
+#include <vector>
+
 #include <QPolygonF>
 
 #include "drawing/clip.h"
 
 namespace katalog {
+
+// Where the centre line `y` of a pixel row runs inside an ellipse, cut to a window.
+struct RowChord {
+    double y, left, right;
+};
+
+// The chords of the ellipse inscribed in `ellipse` at every pixel row centre inside `window`,
+// top to bottom, into `out` (overwritten).
+void EllipseChords(const Box& ellipse, const Box& window, std::vector<RowChord>& out);
 
 // The part of the ellipse inscribed in `ellipse` that lies inside `window`, as a polygon through
 // the chord ends at every pixel row's centre (top and bottom rows padded by half a row), so an

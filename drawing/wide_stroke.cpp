@@ -4,9 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include <QPolygonF>
-
-#include "drawing/ellipse_rows.h"
 
 namespace katalog {
 namespace {
@@ -23,20 +20,12 @@ double SignedArea(std::span<const QPointF> polygon) {
     return 0.5 * twice;
 }
 
-// Pieces overlap, so the union fills nonzero, and only if all of them wind the same way.
-void AddPiece(QPainterPath& region, std::span<const QPointF> piece) {
-    const double area = SignedArea(piece);
+// Down the left side is a negative area with y growing downwards.
+void HandOnLeftSideDown(std::vector<QPointF>& polygon, const std::function<void(std::span<const QPointF>)>& band) {
+    const double area = SignedArea(polygon);
     if (area == 0) return;
-    auto add = [&region](auto first, auto last) {
-        region.moveTo(*first);
-        for (++first; first != last; ++first) region.lineTo(*first);
-        region.closeSubpath();
-    };
-    if (area > 0) {
-        add(piece.begin(), piece.end());
-    } else {
-        add(piece.rbegin(), piece.rend());
-    }
+    if (area > 0) std::reverse(polygon.begin(), polygon.end());
+    band(polygon);
 }
 
 double DistanceToBox(const QPointF& p, const Box& box) {
@@ -70,30 +59,25 @@ bool StrokeCoversBox(std::span<const QPointF> points, bool closed, double half_w
     };
     if (points.size() == 1) return covers(points[0], points[0]);
     const size_t edges = EdgeCount(points, closed);
+    std::vector<QPointF> polygon;
     for (size_t i = 0; i < edges; ++i) {
         if (covers(points[i], points[(i + 1) % points.size()])) return true;
     }
     return false;
 }
 
-QPainterPath WideStrokeRegion(std::span<const QPointF> points, bool closed, double half_width,
-                              const Box& window) {
-    QPainterPath region;
-    region.setFillRule(Qt::WindingFill);
-    QPolygonF disc;
+void ForEachWideStrokePiece(std::span<const QPointF> points, bool closed, double half_width, const Box& window,
+                            const std::function<void(const Box&)>& disc,
+                            const std::function<void(std::span<const QPointF>)>& band) {
     for (size_t i = 0; i < points.size(); ++i) {
         const QPointF& p = points[i];
         if (i > 0 && SamePoint(p, points[i - 1])) continue;
         if (DistanceToBox(p, window) > half_width) continue;
-        disc.clear();
-        AppendEllipseRows({p.x() - half_width, p.y() - half_width, p.x() + half_width,
-                           p.y() + half_width},
-                          window, disc);
-        AddPiece(region, disc);
+        disc({p.x() - half_width, p.y() - half_width, p.x() + half_width, p.y() + half_width});
     }
 
     const size_t edges = EdgeCount(points, closed);
-    std::vector<QPointF> band;
+    std::vector<QPointF> polygon;
     for (size_t i = 0; i < edges; ++i) {
         const QPointF& p = points[i];
         const QPointF& q = points[(i + 1) % points.size()];
@@ -102,10 +86,9 @@ QPainterPath WideStrokeRegion(std::span<const QPointF> points, bool closed, doub
         const double length = std::hypot(d.x(), d.y());
         const QPointF normal(-d.y() / length * half_width, d.x() / length * half_width);
         const QPointF corners[] = {p + normal, q + normal, q - normal, p - normal};
-        ClipPolygon(corners, window, band);
-        if (band.size() >= 3) AddPiece(region, band);
+        ClipPolygon(corners, window, polygon);
+        if (polygon.size() >= 3) HandOnLeftSideDown(polygon, band);
     }
-    return region;
 }
 
 }  // namespace katalog

@@ -3,9 +3,9 @@
 // pixels): the region such a pen paints along a path is the union of a disc at every vertex and
 // a band along every edge, each of them convex and cut exactly to a window around the surface.
 
+#include <functional>
 #include <span>
 
-#include <QPainterPath>
 #include <QPointF>
 
 #include "drawing/clip.h"
@@ -17,9 +17,12 @@ namespace katalog {
 bool StrokeCoversBox(std::span<const QPointF> points, bool closed, double half_width, const Box& window);
 
 // The region a round-capped, round-joined pen of `half_width` paints along `points` (back to the
-// first point when `closed`), cut to `window`, as a path to fill nonzero: every piece runs the same
-// way round.
-QPainterPath WideStrokeRegion(std::span<const QPointF> points, bool closed, double half_width,
-                              const Box& window);
+// first point when `closed`), piece by piece: `disc` gets the box of each vertex's disc that
+// reaches `window`, `band` each edge's band cut to `window` as a convex polygon whose left side
+// runs down the surface (so that bands and discs overlap with the same sign: their union is their
+// nonzero fill).
+void ForEachWideStrokePiece(std::span<const QPointF> points, bool closed, double half_width, const Box& window,
+                            const std::function<void(const Box&)>& disc,
+                            const std::function<void(std::span<const QPointF>)>& band);
 
 }  // namespace katalog

@@ -1,7 +1,9 @@
 #include "drawing/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -13,6 +15,7 @@ namespace katalog {
 namespace {
 
 using testing::CountDifferences;
+using testing::CountMisplaced;
 using testing::CountPainted;
 using testing::IsPainted;
 using testing::PaintedColumns;
@@ -199,6 +202,63 @@ TEST(CanvasShapes, NonFiniteCoordinatesDrawNothing) {
         c.FillRect(-inf, 0, 100, 100);
     });
     EXPECT_EQ(CountPainted(image), 0);
+}
+
+double DistanceToSegment(QPointF c, QPointF a, QPointF b) {
+    const QPointF d = b - a;
+    const double t = std::clamp(QPointF::dotProduct(c - a, d) / QPointF::dotProduct(d, d), 0.0, 1.0);
+    const QPointF nearest = a + d * t;
+    return std::hypot(c.x() - nearest.x(), c.y() - nearest.y());
+}
+
+// Polygons past a few hundred points are filled row by row rather than by QPainter, whose cost
+// grows with the number of places where edges cross.
+TEST(CanvasShapes, PolygonsOfManyPointsFillExactlyByOddEven) {
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> coordinate(-50, 650);
+    std::vector<QPointF> scattered(300);
+    for (QPointF& p : scattered) p = QPointF(coordinate(random), coordinate(random));
+    std::vector<QPointF> star;  // every edge crosses the surface near its centre
+    for (int i = 0; i < 301; ++i) {
+        const double angle = 2 * M_PI * (i * 150 % 301) / 301;
+        star.emplace_back(300.3 + 1000 * std::cos(angle), 299.7 + 1000 * std::sin(angle));
+    }
+    for (const auto& polygon : {scattered, star}) {
+        const QImage image = PaintWithCanvas([&](Canvas& c) {
+            c.SetPenColor(-1);
+            c.SetBrushColor(Red);
+            c.Polygon(polygon);
+        });
+        // Where each row's centre line crosses the outline: a centre is inside when an odd number
+        // of crossings lie to its left.
+        std::vector<std::vector<double>> crossings(SurfaceSize);
+        for (int row = 0; row < SurfaceSize; ++row) {
+            const double y = row + 0.5;
+            for (size_t i = 0; i < polygon.size(); ++i) {
+                const QPointF a = polygon[i];
+                const QPointF b = polygon[(i + 1) % polygon.size()];
+                if ((a.y() < y) != (b.y() < y)) {
+                    crossings[row].push_back(a.x() + (y - a.y()) * (b.x() - a.x()) / (b.y() - a.y()));
+                }
+            }
+            std::sort(crossings[row].begin(), crossings[row].end());
+        }
+        const int misplaced = CountMisplaced(
+            image,
+            [&](double x, double y) {
+                const auto& row = crossings[static_cast<size_t>(y)];
+                return (std::lower_bound(row.begin(), row.end(), x) - row.begin()) % 2 == 1;
+            },
+            [&](double x, double y) {
+                double distance = INFINITY;
+                for (size_t i = 0; i < polygon.size(); ++i) {
+                    distance = std::min(distance, DistanceToSegment({x, y}, polygon[i], polygon[(i + 1) % polygon.size()]));
+                }
+                return distance;
+            });
+        EXPECT_EQ(misplaced, 0);
+        EXPECT_GT(CountPainted(image), 10000);
+    }
 }
 
 // Geometry QPainter draws correctly is handed to it unchanged.

@@ -18,6 +18,7 @@ using testing::CountMisplaced;
 using testing::CountPainted;
 using testing::IsPainted;
 using testing::PaintedColumns;
+using testing::PaintThroughPicture;
 using testing::PaintWithCanvas;
 using testing::PaintWithPainter;
 using testing::RoundPen;
@@ -95,10 +96,10 @@ TEST(FarShapes, WideStrokeEdgesCrossingTheSurfaceStandWhereTheyAre) {
         // a pen far too wide for QPainter, next to the surface
         {{{280.37, 299.81 - 1e4}, {330.37, 299.81 - 1e4 - 30}}, false, 2e4},
         // the outline of a polygon around the surface, leaving a hole 250 pixels from the centre
-        {RegularPolygon(24, 1.025e4 / std::cos(M_PI / 24)), true, 2e4},
+        {RegularPolygon(12, 1.025e4 / std::cos(M_PI / 12)), true, 2e4},
     };
     for (const Case& c : cases) {
-        const QImage image = PaintWithCanvas([&](Canvas& canvas) {
+        auto draw = [&](Canvas& canvas) {
             canvas.SetPenWidth(c.width);
             canvas.SetBrushClear(true);
             if (c.closed) {
@@ -106,19 +107,25 @@ TEST(FarShapes, WideStrokeEdgesCrossingTheSurfaceStandWhereTheyAre) {
             } else {
                 canvas.Polyline(c.points);
             }
-        });
+        };
         const size_t edges = c.closed ? c.points.size() : c.points.size() - 1;
-        const int misplaced = CountMisplaced(image, [&](double x, double y) {
+        auto nearest = [&](double x, double y) {
             double d = INFINITY;
             for (size_t i = 0; i < edges; ++i) {
                 d = std::min(d, DistanceToSegment(x, y, c.points[i], c.points[(i + 1) % c.points.size()]));
             }
-            return d - c.width / 2;
-        });
-        const int painted = CountPainted(image);
-        EXPECT_GT(painted, 0);
-        EXPECT_LT(painted, AllPixels);
-        EXPECT_EQ(misplaced, 0) << c.points.front().x() << " width " << c.width;
+            return d;
+        };
+        // Counted row by row on an image; one path on a vector device.
+        for (const QImage& image : {PaintWithCanvas(draw), PaintThroughPicture(draw)}) {
+            const int misplaced = CountMisplaced(
+                image, [&](double x, double y) { return nearest(x, y) <= c.width / 2; },
+                [&](double x, double y) { return std::abs(nearest(x, y) - c.width / 2); });
+            const int painted = CountPainted(image);
+            EXPECT_GT(painted, 0);
+            EXPECT_LT(painted, AllPixels);
+            EXPECT_EQ(misplaced, 0) << c.points.front().x() << " width " << c.width;
+        }
     }
 }
 
@@ -148,7 +155,10 @@ TEST(FarShapes, HugeCircleShowsItsEdgeThroughTheCentre) {
         c.SetBrushColor(0);
         c.Ellipse(300 - 2e30, 300 - 1e30, 300, 300 + 1e30);
     });
-    EXPECT_EQ(CountMisplaced(filled, [](double x, double) { return x - 300; }), 0);
+    EXPECT_EQ(CountMisplaced(
+                  filled, [](double x, double) { return x < 300; },
+                  [](double x, double) { return std::abs(x - 300); }),
+              0);
 }
 
 TEST(FarShapes, LargeCirclesCoverExactlyTheirPixels) {
@@ -171,10 +181,14 @@ TEST(FarShapes, LargeCirclesCoverExactlyTheirPixels) {
                            centre.y() + c.radius);
         });
         const double h = c.width > 1 ? c.width / 2 : 0;
-        const int misplaced = CountMisplaced(image, [&](double x, double y) {
+        // Outside the fill's or the ring's edge by this much; negative inside.
+        auto beyond = [&](double x, double y) {
             const double d = std::hypot(x - centre.x(), y - centre.y());
             return c.filled ? d - c.radius - h : std::abs(d - c.radius) - h;
-        });
+        };
+        const int misplaced = CountMisplaced(
+            image, [&](double x, double y) { return beyond(x, y) <= 0; },
+            [&](double x, double y) { return std::abs(beyond(x, y)); });
         EXPECT_EQ(misplaced, 0) << "radius " << c.radius << " width " << c.width;
         EXPECT_GT(CountPainted(image), 0);
     }
@@ -214,8 +228,10 @@ TEST(FarShapes, PenWiderThanTheDiameterPaintsTheWholeDisc) {
                            centre.y() + c.radius);
         });
         const double outer = c.radius + c.width / 2;
-        const int misplaced =
-            CountMisplaced(image, [&](double x, double y) { return std::hypot(x - centre.x(), y - centre.y()) - outer; });
+        auto beyond = [&](double x, double y) { return std::hypot(x - centre.x(), y - centre.y()) - outer; };
+        const int misplaced = CountMisplaced(
+            image, [&](double x, double y) { return beyond(x, y) <= 0; },
+            [&](double x, double y) { return std::abs(beyond(x, y)); });
         EXPECT_LE(misplaced, c.allowed_misplaced) << "radius " << c.radius;
         EXPECT_TRUE(IsPainted(image, 300, 299));
     }

@@ -2,13 +2,13 @@
 // Pictures for the drawing tests: fresh white surfaces, painting on them through a Canvas or
 // straight through QPainter, and reading pixels back.
 
-#include <cmath>
 #include <functional>
 #include <vector>
 
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 
 #include "drawing/canvas.h"
 #include "drawing/view.h"
@@ -27,6 +27,23 @@ inline QImage PaintWithCanvas(const std::function<void(Canvas&)>& draw) {
         QPainter painter(&image);
         Canvas canvas(painter);
         draw(canvas);
+    }
+    return image;
+}
+
+// Drawn on a device that records vectors rather than pixels (as an SVG generator does), then
+// played back onto a surface: the canvas takes its vector paths there.
+inline QImage PaintThroughPicture(const std::function<void(Canvas&)>& draw) {
+    QPicture picture;
+    {
+        QPainter painter(&picture);
+        Canvas canvas(painter);
+        draw(canvas);
+    }
+    QImage image = WhiteSurface();
+    {
+        QPainter painter(&image);
+        picture.play(&painter);
     }
     return image;
 }
@@ -64,16 +81,19 @@ inline std::vector<int> PaintedColumns(const QImage& image, int row) {
     return columns;
 }
 
-// Pixels painted against the geometry: blank with their centre inside (`signed_distance` <= 0)
-// or painted with it outside. Centres within QPainter's sub-pixel precision of the edge (its
-// rasteriser keeps 1/64 pixel) may go either way and are not counted.
-inline int CountMisplaced(const QImage& image, const std::function<double(double, double)>& signed_distance) {
+// Pixels painted against the geometry: blank with their centre inside, or painted with it
+// outside. Centres within QPainter's sub-pixel precision of an edge (its rasteriser keeps 1/64
+// pixel) may go either way and are not counted; `distance_to_edge` is asked only where the
+// picture and `inside` disagree.
+inline int CountMisplaced(const QImage& image, const std::function<bool(double, double)>& inside,
+                          const std::function<double(double, double)>& distance_to_edge) {
     constexpr double Precision = 1.0 / 64;
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const double d = signed_distance(x + 0.5, y + 0.5);
-            if (std::abs(d) > Precision && IsPainted(image, x, y) != (d <= 0)) ++count;
+            const double cx = x + 0.5;
+            const double cy = y + 0.5;
+            if (IsPainted(image, x, y) != inside(cx, cy) && distance_to_edge(cx, cy) > Precision) ++count;
         }
     }
     return count;

@@ -1,0 +1,74 @@
+#include "drawing/row_cover.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QPainter>
+#include <QRect>
+
+#include "drawing/view.h"
+
+namespace katalog {
+namespace {
+
+constexpr int Boundaries = SurfaceSize + 1;
+
+// The first row whose centre lies below y.
+int FirstRowBelow(double y) { return static_cast<int>(std::floor(y - 0.5)) + 1; }
+
+// The first pixel whose centre lies right of x, up to one past the last.
+int FirstPixelRightOf(double x) {
+    return static_cast<int>(std::clamp(std::floor(x - 0.5) + 1, 0.0, double(SurfaceSize)));
+}
+
+}  // namespace
+
+RowCover::RowCover() : steps_(static_cast<size_t>(SurfaceSize) * Boundaries, 0) {}
+
+void RowCover::AddPolygon(std::span<const QPointF> polygon) {
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const QPointF& a = polygon[i];
+        const QPointF& b = polygon[(i + 1) % polygon.size()];
+        if (a.y() == b.y()) continue;
+        // A row counts the edge when its centre lies in (top, bottom].
+        const bool down = a.y() < b.y();
+        const QPointF& top = down ? a : b;
+        const QPointF& bottom = down ? b : a;
+        const int first = std::max(FirstRowBelow(top.y()), 0);
+        const int last = std::min(FirstRowBelow(bottom.y()) - 1, SurfaceSize - 1);
+        const double slope = (bottom.x() - top.x()) / (bottom.y() - top.y());
+        for (int row = first; row <= last; ++row) AddStep(row, top.x() + (row + 0.5 - top.y()) * slope, down ? 1 : -1);
+    }
+}
+
+void RowCover::AddEllipse(const Box& ellipse) {
+    EllipseChords(ellipse, SurfaceBox(0), chords_);
+    for (const RowChord& chord : chords_) {
+        const int row = static_cast<int>(chord.y);  // the centre line of row j is j + 0.5
+        AddStep(row, chord.left, 1);
+        AddStep(row, chord.right, -1);
+    }
+}
+
+void RowCover::AddStep(int row, double x, int step) {
+    steps_[static_cast<size_t>(row) * Boundaries + FirstPixelRightOf(x)] += step;
+}
+
+void RowCover::Fill(QPainter& painter, const QColor& color, Qt::FillRule rule) const {
+    for (int row = 0; row < SurfaceSize; ++row) {
+        const int* steps = &steps_[static_cast<size_t>(row) * Boundaries];
+        int winding = 0;
+        int run_start = -1;
+        for (int x = 0; x <= SurfaceSize; ++x) {
+            winding += steps[x];
+            const bool inside = x < SurfaceSize && (rule == Qt::OddEvenFill ? winding % 2 != 0 : winding != 0);
+            if (inside && run_start < 0) run_start = x;
+            if (!inside && run_start >= 0) {
+                painter.fillRect(QRect(run_start, row, x - run_start, 1), color);
+                run_start = -1;
+            }
+        }
+    }
+}
+
+}  // namespace katalog
