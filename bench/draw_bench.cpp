@@ -1,6 +1,8 @@
 // Redraw against the same primitives drawn straight with QPainter, on the same 600 x 600 image.
 // The straight version gets its pixel coordinates and pens ready-made: what is left is exactly
 // QPainter's own work, so the ratio is the cost of the mapping, the layer order and the Canvas.
+#include <cmath>
+#include <limits>
 #include <random>
 #include <variant>
 #include <vector>
@@ -128,8 +130,81 @@ void RedrawScene(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Scenes no editor would draw, whose geometry reaches far past the surface: each should cost about
+// what its elements cost on the surface, not what their size would cost QPainter.
+struct ExtremeScene {
+    const char* name;
+    Scene scene;
+    View view;
+};
+
+std::vector<ExtremeScene> ExtremeScenes() {
+    constexpr float Max = std::numeric_limits<float>::max();
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> angle(0, 6.2831853f);
+    const float widths[] = {0, 1, 1000, 1e30f};
+    std::vector<ExtremeScene> scenes;
+
+    // Edges through the surface from circles of radius 1e30, from all four sides.
+    Scene circles;
+    const TVertex sides[] = {{-1e30f, 5}, {1e30f, 5}, {0, 5 - 1e30f}, {0, 5 + 1e30f}};
+    for (int i = 0; i < 1000; ++i) {
+        circles.Circles.push_back({sides[i % 4].X, sides[i % 4].Y, 1e30f, widths[i % 3] / 1000,
+                                   i, i % 2 ? -1 : 2 * i, 0});
+    }
+    scenes.push_back({"1k circles of radius 1e30", std::move(circles), View{}});
+
+    // Lines through the surface with their ends as far as a single reaches, some as wide.
+    Scene lines;
+    for (int i = 0; i < 1000; ++i) {
+        const float a = angle(random);
+        lines.Segments.push_back({-Max * std::cos(a), 5 - Max * std::sin(a), Max * std::cos(a),
+                                  5 + Max * std::sin(a), widths[i % 4], i, 0});
+    }
+    scenes.push_back({"1k lines from 3.4e38 away", std::move(lines), View{ScaleForPosition(MaxZoomPosition), 0, 0}});
+
+    // One outline of 10k corners around the surface, far too wide for QPainter, leaving a hole.
+    Scene outline;
+    TPoly ring;
+    for (int i = 0; i < 10000; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / 10000;
+        ring.Points.push_back({530 * std::cos(a), 5 + 530 * std::sin(a)});
+    }
+    ring.Width = 5200;
+    ring.FillColor = -1;
+    ring.Closed = true;
+    outline.Polys.push_back(std::move(ring));
+    scenes.push_back({"10k-corner outline 20000 px wide", std::move(outline), View{}});
+
+    // A filled star of 100k corners, each 1e7 px away.
+    Scene star;
+    TPoly points;
+    for (int i = 0; i < 100000; ++i) {
+        const float a = 6.2831853f * static_cast<float>((int64_t{i} * 49999) % 100000) / 100000;
+        points.Points.push_back({5e5f * std::cos(a), 5 + 5e5f * std::sin(a)});
+    }
+    points.Width = 1;
+    points.FillColor = 255;
+    points.Closed = true;
+    star.Polys.push_back(std::move(points));
+    scenes.push_back({"100k-corner star 1e7 px across", std::move(star), View{}});
+    return scenes;
+}
+
+void RedrawExtremeScene(benchmark::State& state) {
+    const ExtremeScene extreme = std::move(ExtremeScenes()[static_cast<size_t>(state.range(0))]);
+    QImage image(SurfaceSize, SurfaceSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        Canvas canvas(painter);
+        benchmark::DoNotOptimize(Redraw(canvas, extreme.scene, extreme.view));
+    }
+    state.SetLabel(extreme.name);
+}
+
 BENCHMARK(StraightQPainter)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawScene)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedrawExtremeScene)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace katalog
