@@ -124,7 +124,7 @@ TEST(FarGeometry, PolygonsWithFarVerticesFillWhatLiesOnTheSurface) {
     EXPECT_EQ(PixelColor(image, 500, 398), Blue);
 }
 
-TEST(FarGeometry, ValuesAtTheLimitsOfASingleDrawWithoutFault) {
+TEST(FarGeometry, ValuesAtTheLimitsOfASingleDrawWhereTheyReach) {
     constexpr float Max = 3.4028235e38f;
     Scene scene;
     scene.Segments.push_back({-Max, -Max, Max, Max, Max, Red, 0});
@@ -136,10 +136,21 @@ TEST(FarGeometry, ValuesAtTheLimitsOfASingleDrawWithoutFault) {
     poly.FillColor = Red;
     poly.Closed = true;
     scene.Polys.push_back(poly);
-    for (float shift : {0.0f, Max, -Max}) {
-        const QImage image = RenderSurface(scene, ViewAt(40, shift, 7));
-        EXPECT_EQ(image.size(), QSize(SurfaceSize, SurfaceSize));
-    }
+    auto count = [](const QImage& image, int32_t color) {
+        size_t n = 0;
+        for (int y = 0; y < SurfaceSize; ++y) n += ColumnsOf(image, y, color).size();
+        return n;
+    };
+    constexpr size_t All = size_t(SurfaceSize) * SurfaceSize;
+    // The polygon's outline is 1.1e40 px wide. Unshifted its corner at the origin lies 840 px
+    // below the centre; shifted left by the largest single its right edge runs down the centre
+    // column: either way it covers the surface.
+    EXPECT_EQ(count(RenderSurface(scene, ViewAt(40, 0, 7)), Black), All);
+    EXPECT_EQ(count(RenderSurface(scene, ViewAt(40, -Max, 7)), Black), All);
+    // Shifted right, every shape lies beyond its reach: only the centre guide shows, 34 px wide.
+    const QImage right = RenderSurface(scene, ViewAt(40, Max, 7));
+    EXPECT_EQ(count(right, Grey), 34u * SurfaceSize);
+    EXPECT_EQ(count(right, White), All - 34u * SurfaceSize);
 }
 
 }  // namespace

@@ -48,6 +48,12 @@ TEST(View, PenWidthIsAFifthOfTheScaledWidth) {
     EXPECT_EQ(PixelPenWidth(View{10.0f, 0, 0}, 1.25), 2);  // 2.5 -> 2
 }
 
+TEST(View, FormsSumsInDoubleFromTheSingles) {
+    // In single precision 16777216 + 1 would come out as 16777216.
+    const View view{1.0f, 16777216.0f, 0};
+    EXPECT_EQ(ToPixelX(view, 1.0f), 300 + 16777217.0);
+}
+
 TEST(View, ExtremeValuesStayFiniteAndUnrounded) {
     const View view{168.1f, 3.4e38f, 0};
     const double x = ToPixelX(view, 3.4e38);
