@@ -16,8 +16,8 @@
 namespace katalog {
 namespace {
 
-// Above this QPainter strokes wrongly (it refuses widths past 32767 outright); wider pens are
-// reduced to the region they paint.
+// QPainter refuses pens wider than 32767; up to this width, with the ends clipped near the surface,
+// it strokes where the geometry says. Wider pens are reduced to the region they paint.
 constexpr double MaxPainterPenWidth = 16384;
 // Ellipses whose box, pen included, stays this close to the surface are QPainter's own; larger
 // ones go wrong there (the one-pixel outline vanishes from a radius of about 1e5 and costs time
@@ -31,8 +31,8 @@ constexpr double CoveringHalfWidth = (SurfaceSize + 2 * WindowMargin) * M_SQRT1_
 // edge of theirs shows on the surface.
 constexpr double ClipSlack = 2;
 // Past this many points QPainter's cost can grow with the square of the count (where edges cross
-// each other, in its fills and in the outlines of wide pens); on an image the canvas fills row by
-// row (row_cover.h) and strokes edge by edge instead.
+// each other, in its fills and in the outlines of wide pens); on an image the canvas counts such
+// fills and outlines row by row instead (row_cover.h).
 constexpr size_t ManyPoints = 256;
 // Beyond this squares of distances could overflow; mapped file values stay below 1e42.
 constexpr double UsableLimit = 1e150;
@@ -225,7 +225,7 @@ void Canvas::Polygon(std::span<const QPointF> points) {
     if (HasOutline() && FillSurfaceIfStrokeCoversIt(points, true)) return;
     if (HasOutline() && pen_width_ > MaxPainterPenWidth) {
         if (HasFill()) FillClippedPolygon(points, BrushColor());
-        FillWideStroke(points, true);
+        FillStrokeRegion(points, true);
         return;
     }
     if (!inside) {
@@ -239,7 +239,16 @@ void Canvas::Polygon(std::span<const QPointF> points) {
             cover.AddPolygon(points);
             cover.Fill(painter_, BrushColor(), Qt::OddEvenFill);
         }
-        if (HasOutline()) StrokeEdgeByEdge(points, true);
+        if (!HasOutline()) return;
+        if (pen_width_ > 1) {
+            FillStrokeRegion(points, true);
+            return;
+        }
+        // The one-pixel outline costs QPainter one step per pixel; only its fill is slow.
+        UsePen();
+        painter_.setBrush(Qt::NoBrush);
+        painter_brush_current_ = false;
+        painter_.drawPolygon(points.data(), static_cast<int>(points.size()));
         return;
     }
     UsePen();
@@ -254,7 +263,7 @@ void Canvas::Polyline(std::span<const QPointF> points) {
     if (!inside && !AllUsable(points)) return;
     if (FillSurfaceIfStrokeCoversIt(points, false)) return;
     if (pen_width_ > MaxPainterPenWidth) {
-        FillWideStroke(points, false);
+        FillStrokeRegion(points, false);
         return;
     }
     if (inside) {
@@ -266,18 +275,11 @@ void Canvas::Polyline(std::span<const QPointF> points) {
 
 void Canvas::StrokeOpen(std::span<const QPointF> points) {
     if (points.size() > ManyPoints && pen_width_ > 1 && DrawsOnImage()) {
-        StrokeEdgeByEdge(points, false);
+        FillStrokeRegion(points, false);
         return;
     }
     UsePen();
     painter_.drawPolyline(points.data(), static_cast<int>(points.size()));
-}
-
-// With round caps and joins a path's stroke is the union of its edges' strokes.
-void Canvas::StrokeEdgeByEdge(std::span<const QPointF> points, bool closed) {
-    UsePen();
-    for (size_t i = 1; i < points.size(); ++i) painter_.drawLine(points[i - 1], points[i]);
-    if (closed) painter_.drawLine(points.back(), points.front());
 }
 
 bool Canvas::DrawsOnImage() const {
@@ -304,9 +306,10 @@ bool Canvas::FillSurfaceIfStrokeCoversIt(std::span<const QPointF> points, bool c
     return true;
 }
 
-// The pieces' union: counted row by row on an image, where QPainter's cost would grow with the
-// square of the number of pieces; one path for a vector device.
-void Canvas::FillWideStroke(std::span<const QPointF> points, bool closed) {
+// What a round pen paints along the path, as the union of its pieces (wide_stroke.h): counted
+// row by row on an image, where QPainter's cost would grow with the square of the number of
+// pieces; one path on a vector device.
+void Canvas::FillStrokeRegion(std::span<const QPointF> points, bool closed) {
     const Box window = SurfaceBox(WindowMargin);
     if (DrawsOnImage()) {
         RowCover cover;

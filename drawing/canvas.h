@@ -67,9 +67,8 @@ private:
     void StrokeLargeEllipse(const Box& box);
     void FillClippedPolygon(std::span<const QPointF> points, const QColor& color);
     bool FillSurfaceIfStrokeCoversIt(std::span<const QPointF> points, bool closed);
-    void FillWideStroke(std::span<const QPointF> points, bool closed);
+    void FillStrokeRegion(std::span<const QPointF> points, bool closed);
     void StrokeOpen(std::span<const QPointF> points);
-    void StrokeEdgeByEdge(std::span<const QPointF> points, bool closed);
     bool DrawsOnImage() const;
     void FillRegion(const QPainterPath& region, const QColor& color);
 

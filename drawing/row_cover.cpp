@@ -23,7 +23,8 @@ int FirstPixelRightOf(double x) {
 
 }  // namespace
 
-RowCover::RowCover() : steps_(static_cast<size_t>(SurfaceSize) * Boundaries, 0) {}
+RowCover::RowCover()
+    : steps_(static_cast<size_t>(SurfaceSize) * Boundaries, 0), first_row_(SurfaceSize), last_row_(-1) {}
 
 void RowCover::AddPolygon(std::span<const QPointF> polygon) {
     for (size_t i = 0; i < polygon.size(); ++i) {
@@ -52,10 +53,12 @@ void RowCover::AddEllipse(const Box& ellipse) {
 
 void RowCover::AddStep(int row, double x, int step) {
     steps_[static_cast<size_t>(row) * Boundaries + FirstPixelRightOf(x)] += step;
+    first_row_ = std::min(first_row_, row);
+    last_row_ = std::max(last_row_, row);
 }
 
 void RowCover::Fill(QPainter& painter, const QColor& color, Qt::FillRule rule) const {
-    for (int row = 0; row < SurfaceSize; ++row) {
+    for (int row = first_row_; row <= last_row_; ++row) {
         const int* steps = &steps_[static_cast<size_t>(row) * Boundaries];
         int winding = 0;
         int run_start = -1;

@@ -41,6 +41,8 @@ private:
 
     // Per row, the change of the winding number at each pixel boundary 0..SurfaceSize.
     std::vector<int> steps_;
+    int first_row_;  // the rows counted in so far, so that Fill passes over no others
+    int last_row_;
     std::vector<RowChord> chords_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
-// Pens too wide for QPainter (it refuses widths above 32767 and strokes far geometry off by
-// pixels): the region such a pen paints along a path is the union of a disc at every vertex and
-// a band along every edge, each of them convex and cut exactly to a window around the surface.
+// The region a round pen paints along a path, for pens too wide for QPainter (it refuses widths
+// above 32767) and for paths too long for its stroker: the union of a disc at every vertex and a
+// band along every edge, each of them convex and cut exactly to a window around the surface.
 
 #include <functional>
 #include <span>

@@ -261,6 +261,42 @@ TEST(CanvasShapes, PolygonsOfManyPointsFillExactlyByOddEven) {
     }
 }
 
+// Past a few hundred points a wide pen's outline is the union of discs and bands counted row by
+// row, rather than QPainter's stroke.
+TEST(CanvasShapes, WideStrokesOfManyPointsCoverExactlyTheirReach) {
+    std::vector<QPointF> spiral;
+    for (int i = 0; i < 300; ++i) {
+        const double angle = 0.37 * i;
+        spiral.emplace_back(300.3 + (10 + 0.3 * i) * std::cos(angle), 299.6 + (10 + 0.3 * i) * std::sin(angle));
+    }
+    const double half = 4.5;
+    for (const bool closed : {false, true}) {
+        const QImage image = PaintWithCanvas([&](Canvas& c) {
+            c.SetPenWidth(2 * half);
+            c.SetBrushClear(true);
+            if (closed) {
+                c.Polygon(spiral);
+            } else {
+                c.Polyline(spiral);
+            }
+        });
+        const size_t edges = closed ? spiral.size() : spiral.size() - 1;
+        auto nearest = [&](double x, double y) {
+            double d = INFINITY;
+            for (size_t i = 0; i < edges; ++i) {
+                d = std::min(d, DistanceToSegment({x, y}, spiral[i], spiral[(i + 1) % spiral.size()]));
+            }
+            return d;
+        };
+        const int misplaced = CountMisplaced(
+            image,
+            [&](double x, double y) { return std::hypot(x - 300, y - 300) < 120 && nearest(x, y) <= half; },
+            [&](double x, double y) { return std::abs(nearest(x, y) - half); });
+        EXPECT_EQ(misplaced, 0) << (closed ? "polygon" : "polyline");
+        EXPECT_GT(CountPainted(image), 10000);
+    }
+}
+
 // Geometry QPainter draws correctly is handed to it unchanged.
 TEST(CanvasShapes, OrdinaryGeometryIsExactlyWhatQPainterDraws) {
     const std::vector<QPointF> zigzag = {{50, 500}, {150, 380}, {230, 520}, {330, 390}, {420, 560}};
