@@ -16,9 +16,11 @@ constexpr int Boundaries = SurfaceSize + 1;
 // The first row whose centre lies below y.
 int FirstRowBelow(double y) { return static_cast<int>(std::floor(y - 0.5)) + 1; }
 
-// The first pixel whose centre lies right of x, up to one past the last.
+// The first pixel whose centre lies right of x, up to one past the last. Past the clamp the sum
+// is positive, where truncation is floor, and cheaper: this runs once per edge and row.
 int FirstPixelRightOf(double x) {
-    return static_cast<int>(std::clamp(std::floor(x - 0.5) + 1, 0.0, double(SurfaceSize)));
+    const double near = std::clamp(x, -1.0, SurfaceSize + 1.0);
+    return std::clamp(static_cast<int>(near + 1.5) - 1, 0, SurfaceSize);
 }
 
 }  // namespace
@@ -37,24 +39,30 @@ void RowCover::AddPolygon(std::span<const QPointF> polygon) {
         const QPointF& bottom = down ? b : a;
         const int first = std::max(FirstRowBelow(top.y()), 0);
         const int last = std::min(FirstRowBelow(bottom.y()) - 1, SurfaceSize - 1);
+        if (first > last) continue;
         const double slope = (bottom.x() - top.x()) / (bottom.y() - top.y());
-        for (int row = first; row <= last; ++row) AddStep(row, top.x() + (row + 0.5 - top.y()) * slope, down ? 1 : -1);
+        const int step = down ? 1 : -1;
+        for (int row = first; row <= last; ++row) {
+            steps_[static_cast<size_t>(row) * Boundaries + FirstPixelRightOf(top.x() + (row + 0.5 - top.y()) * slope)] += step;
+        }
+        Touch(first, last);
     }
 }
 
 void RowCover::AddEllipse(const Box& ellipse) {
     EllipseChords(ellipse, SurfaceBox(0), chords_);
+    if (chords_.empty()) return;
     for (const RowChord& chord : chords_) {
-        const int row = static_cast<int>(chord.y);  // the centre line of row j is j + 0.5
-        AddStep(row, chord.left, 1);
-        AddStep(row, chord.right, -1);
+        const auto row = static_cast<size_t>(chord.y);  // the centre line of row j is j + 0.5
+        steps_[row * Boundaries + FirstPixelRightOf(chord.left)] += 1;
+        steps_[row * Boundaries + FirstPixelRightOf(chord.right)] -= 1;
     }
+    Touch(static_cast<int>(chords_.front().y), static_cast<int>(chords_.back().y));
 }
 
-void RowCover::AddStep(int row, double x, int step) {
-    steps_[static_cast<size_t>(row) * Boundaries + FirstPixelRightOf(x)] += step;
-    first_row_ = std::min(first_row_, row);
-    last_row_ = std::max(last_row_, row);
+void RowCover::Touch(int first, int last) {
+    first_row_ = std::min(first_row_, first);
+    last_row_ = std::max(last_row_, last);
 }
 
 void RowCover::Fill(QPainter& painter, const QColor& color, Qt::FillRule rule) const {

@@ -37,7 +37,7 @@ public:
     void Fill(QPainter& painter, const QColor& color, Qt::FillRule rule) const;
 
 private:
-    void AddStep(int row, double x, int step);
+    void Touch(int first, int last);
 
     // Per row, the change of the winding number at each pixel boundary 0..SurfaceSize.
     std::vector<int> steps_;
