@@ -13,8 +13,10 @@ namespace {
 
 constexpr int Boundaries = SurfaceSize + 1;
 
-// The first row whose centre lies below y.
-int FirstRowBelow(double y) { return static_cast<int>(std::floor(y - 0.5)) + 1; }
+// The first row whose centre lies below y (held near the surface, so that it converts safely).
+int FirstRowBelow(double y) {
+    return static_cast<int>(std::floor(std::clamp(y, -2.0, SurfaceSize + 2.0) - 0.5)) + 1;
+}
 
 // The first pixel whose centre lies right of x, up to one past the last. Past the clamp the sum
 // is positive, where truncation is floor, and cheaper: this runs once per edge and row.
@@ -43,7 +45,8 @@ void RowCover::AddPolygon(std::span<const QPointF> polygon) {
         const double slope = (bottom.x() - top.x()) / (bottom.y() - top.y());
         const int step = down ? 1 : -1;
         for (int row = first; row <= last; ++row) {
-            steps_[static_cast<size_t>(row) * Boundaries + FirstPixelRightOf(top.x() + (row + 0.5 - top.y()) * slope)] += step;
+            const double x = top.x() + (row + 0.5 - top.y()) * slope;
+            steps_[static_cast<size_t>(row) * Boundaries + FirstPixelRightOf(x)] += step;
         }
         Touch(first, last);
     }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-
 namespace katalog {
 namespace {
 
@@ -59,7 +58,6 @@ bool StrokeCoversBox(std::span<const QPointF> points, bool closed, double half_w
     };
     if (points.size() == 1) return covers(points[0], points[0]);
     const size_t edges = EdgeCount(points, closed);
-    std::vector<QPointF> polygon;
     for (size_t i = 0; i < edges; ++i) {
         if (covers(points[i], points[(i + 1) % points.size()])) return true;
     }
