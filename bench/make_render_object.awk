@@ -2,7 +2,8 @@
 # mixed like a real catalogue scaled up: half of them segments, a fifth circles (every third one
 # unfilled), the rest filled polygons and polylines of three to six corners, pen widths from the
 # one-pixel line to 4 px, random colours, layers 0 to 10, all within the viewer's 600 x 600 view
-# at the default zoom. Its own generator, so the same N gives the same bytes with any awk.
+# at the default zoom. Its own generator, so the same N (and -v seed=S) gives the same bytes with
+# any awk.
 
 function random(    ) {  # Park-Miller: exact in awk's doubles
     seed = (seed * 16807) % 2147483647
@@ -14,7 +15,7 @@ function colour() { return int(random() * 16777216) }
 function layer() { return int(random() * 11) }
 
 BEGIN {
-    seed = 20240601
+    if (seed == "") seed = 20240601
     if (primitives == "") primitives = 10000
     split("0 0.2 0.5 1", widths, " ")
     print "caption Obiekt testowy " primitives
