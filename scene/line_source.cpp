@@ -46,6 +46,12 @@ LineSource::LineSource(int fd, size_t chunk_size)
       pos_(buffer_.get()),
       end_(buffer_.get()) {}
 
+LineSource::LineSource(int fd, uint64_t begin, uint64_t end, size_t chunk_size) : LineSource(fd, chunk_size) {
+    positioned_ = true;
+    offset_ = begin;
+    limit_ = std::max(begin, end);
+}
+
 LineSource::Status LineSource::Next(std::string_view& text) {
     if (finished_) return Status::End;
     // Bytes from pos_ already searched for LF in vain: a long line that comes in many reads is
@@ -117,9 +123,14 @@ bool LineSource::Refill() {
     pos_ = buffer_.get();
     end_ = fill;
     for (;;) {
-        const ssize_t got = ::read(fd_, fill, capacity_ - kept);
+        size_t room = capacity_ - kept;
+        if (positioned_) room = static_cast<size_t>(std::min<uint64_t>(room, limit_ - offset_));
+        if (room == 0) return false;
+        const ssize_t got = positioned_ ? ::pread(fd_, fill, room, static_cast<off_t>(offset_))
+                                        : ::read(fd_, fill, room);
         if (got > 0) {
             end_ = fill + got;
+            offset_ += static_cast<uint64_t>(got);
             return true;
         }
         if (got == 0) return false;

@@ -24,6 +24,9 @@ public:
     explicit LineSource(std::string_view bytes);
     // Reads `fd` (not owned) from its current position.
     explicit LineSource(int fd, size_t chunk_size = kDefaultChunk);
+    // Reads the bytes [begin, end) of the file `fd` (not owned) by position, leaving its offset
+    // alone, so that several sources can share one descriptor.
+    LineSource(int fd, uint64_t begin, uint64_t end, size_t chunk_size = kDefaultChunk);
 
     // The next line's text, valid until the next call. After End or ReadFailed, End for good.
     Status Next(std::string_view& text);
@@ -44,6 +47,9 @@ private:
     std::string_view TextOf(const char* begin, const char* end);
 
     int fd_ = -1;
+    bool positioned_ = false;  // reading [offset_, limit_) by position instead of from the offset
+    uint64_t offset_ = 0;
+    uint64_t limit_ = 0;
     size_t capacity_ = 0;
     std::unique_ptr<char[]> buffer_;
     const char* pos_ = nullptr;

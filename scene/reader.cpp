@@ -1,11 +1,15 @@
 #include "scene/reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
+#include "scene/line_cuts.h"
 #include "scene/line_source.h"
 #include "scene/object_parser.h"
 
@@ -47,6 +51,13 @@ public:
         }
     }
     ~OpenFile() { ::close(fd_); }
+
+    // The size of a regular file; 0 for anything else (a pipe, a device), which is read in one go.
+    uint64_t RegularSize() const {
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+        return static_cast<uint64_t>(info.st_size);
+    }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
@@ -69,6 +80,56 @@ std::optional<ReadFault> ReadText(std::string_view bytes, Sink& sink, bool WantC
     return ParseObjectLines(lines, sink, WantColor);
 }
 
+std::optional<ReadFault> CheckPiece(int fd, uint64_t begin, uint64_t end, bool WantColor) {
+    LineSource lines(fd, begin, end);
+    DiscardingSink sink;
+    return ParseObjectLines(lines, sink, WantColor);
+}
+
+// A piece too small to be worth a thread of its own.
+constexpr uint64_t kSmallestPiece = uint64_t{4} << 20;
+
+// Each piece after the first starts in a section it cannot know, and is read as if its lines up
+// to its first section keyword were admitted. A piece clean that way is clean whatever the
+// section, since lines that are not admitted cannot be faulty; and the first piece is read
+// exactly as the whole file would be. So the answer is exact when every piece is clean or the
+// first one is faulty; otherwise the file is read again in one go for the true first fault.
+std::optional<ReadFault> CheckInPieces(const OpenFile& file, bool WantColor, size_t pieces) {
+    const uint64_t size = file.RegularSize();
+    const std::vector<uint64_t> cuts =
+        pieces >= 2 && size > 0 ? LineAlignedCuts(file.fd(), size, pieces) : std::vector<uint64_t>{};
+    if (cuts.size() > 2) {
+        std::vector<std::optional<ReadFault>> faults(cuts.size() - 1);
+        bool all_started = true;
+        {
+            std::vector<std::jthread> readers;
+            readers.reserve(cuts.size() - 2);
+            for (size_t k = 1; k + 1 < cuts.size() && all_started; ++k) {
+                try {
+                    readers.emplace_back([&, k] {
+                        try {
+                            faults[k] = CheckPiece(file.fd(), cuts[k], cuts[k + 1], WantColor);
+                        } catch (...) {
+                            faults[k] = LineFault(0, Section::Both, "not read");  // settled by the read in one go
+                        }
+                    });
+                } catch (const std::system_error&) {
+                    all_started = false;  // no thread to spare: the read in one go settles it
+                }
+            }
+            faults[0] = CheckPiece(file.fd(), cuts[0], cuts[1], WantColor);
+        }
+        if (faults[0]) return faults[0];
+        if (all_started && std::none_of(faults.begin(), faults.end(), [](const auto& f) { return f.has_value(); })) {
+            return std::nullopt;
+        }
+    }
+    // Positioned reads leave the descriptor's offset at the start.
+    LineSource lines(file.fd());
+    DiscardingSink sink;
+    return ParseObjectLines(lines, sink, WantColor);
+}
+
 }  // namespace
 
 OpenError::OpenError(std::filesystem::path path, std::error_code code)
@@ -87,8 +148,14 @@ std::optional<ReadFault> ReadObjectText(Scene& scene, std::string_view bytes, bo
 }
 
 std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool WantColor) {
-    DiscardingSink sink;
-    return ReadFile(path, sink, WantColor);
+    const OpenFile file(path);
+    const uint64_t pieces = std::min<uint64_t>(std::max(std::thread::hardware_concurrency(), 1u),
+                                               file.RegularSize() / kSmallestPiece);
+    return CheckInPieces(file, WantColor, static_cast<size_t>(std::max<uint64_t>(pieces, 1)));
+}
+
+std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool WantColor, size_t pieces) {
+    return CheckInPieces(OpenFile(path), WantColor, pieces);
 }
 
 std::optional<ReadFault> CheckObjectText(std::string_view bytes, bool WantColor) {

@@ -41,7 +41,10 @@ std::optional<ReadFault> LoadObjectFile(Scene& scene, const std::filesystem::pat
 std::optional<ReadFault> ReadObjectText(Scene& scene, std::string_view bytes, bool WantColor);
 
 // The first fault of the file or bytes for one variant, keeping no elements (memory stays flat).
+// A large regular file is cut at line starts into pieces read side by side, one per core.
 std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool WantColor);
+// The same with the number of pieces chosen by the caller (1: in one go), whatever the size.
+std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool WantColor, size_t pieces);
 std::optional<ReadFault> CheckObjectText(std::string_view bytes, bool WantColor);
 
 }  // namespace katalog

@@ -131,6 +131,48 @@ TEST(CheckObjectFile, ReportsTheFaultOfTheVariantAskedFor) {
     EXPECT_FALSE(CheckObjectFile(kSemafor, true));
 }
 
+// Cut into pieces read side by side, a file gives the fault the read in one go gives: the pieces
+// after the first start in a section they cannot see, at a line that may follow a Ctrl-Z, a lone
+// CR or a line longer than a piece.
+TEST(CheckObjectFile, InPiecesFindsTheSameFirstFaultAsInOneGo) {
+    const std::string good = "line 1 2 3 4 0.5 red 3\r\npolygon 3 0 0 1 0 0 1 0.2 $ff 0 1\n";
+    const std::string long_line = "polyline 2 0 0 1 1 " + std::string(300, '0') + "1 0 2\n";
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"clean", "caption A\n" + good + good + good + good + "circle 0 0 1 0.1 0 -1 2"},
+        {"fault late", good + good + good + good + good + "line 0 0 0 0 0 0 x\n" + good},
+        {"fault early", "line 0\n" + good + good + good + "line 0 0 0 0 0 0 x\n"},
+        {"fault only in the colour variant", good + "colored\n" + good + good + "circle 0 0 z 0 0 0 0\n" + good +
+                                                 "both\n" + good},
+        {"colour section before the cut, fault after it", "colored\n" + good + good + good + good + "line 1\n" + good},
+        {"a Ctrl-Z ends the file before the fault", good + good + "\x1a line 1\n" + good + "line x\n" + good},
+        {"a lone CR and a long line", good + "line 1 2\r3 4 0 0 0\n" + long_line + good + good + "line 1 2 3\n"},
+        {"no line end at all", long_line.substr(0, long_line.size() - 1)},
+        {"empty", ""},
+    };
+    const TempFolder folder;
+    for (const Case& c : cases) {
+        const auto path = folder.Write("pieces.obj", c.text);
+        for (const bool WantColor : {false, true}) {
+            const auto whole = CheckObjectText(c.text, WantColor);
+            for (size_t pieces = 1; pieces <= 9; ++pieces) {
+                SCOPED_TRACE(std::string(c.what) + (WantColor ? ", colour" : ", mono") + ", pieces " +
+                             std::to_string(pieces));
+                const auto cut = CheckObjectFile(path, WantColor, pieces);
+                ASSERT_EQ(cut.has_value(), whole.has_value());
+                if (whole) {
+                    EXPECT_EQ(cut->line, whole->line);
+                    EXPECT_EQ(cut->section, whole->section);
+                    EXPECT_EQ(cut->Detail(), whole->Detail());
+                }
+            }
+        }
+    }
+}
+
 // A read failure mid-file is a fault on the line being read; what came before stays.
 TEST(ParseObjectLines, AReadFailureIsAFaultOnTheLineBeingRead) {
     int ends[2];
