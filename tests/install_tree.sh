@@ -8,7 +8,7 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "install tree: $*" >&2; exit 1; }
-for f in bin/katalog bin/katalog-tool share/applications/katalog.desktop \
+for f in bin/katalog bin/katalog-tool bin/katalog-tool-draw share/applications/katalog.desktop \
          share/icons/hicolor/scalable/apps/katalog.svg; do
   [ -e "$prefix/$f" ] || fail "missing $f"
 done
@@ -28,4 +28,7 @@ printed=$("$tool" --version)
 status=0
 printf 'line 0 0 x 0 1 0 0\n' | "$tool" check - >/dev/null || status=$?
 [ "$status" = 1 ] || fail "a faulty line gives exit $status, not 1"
+# Drawing commands run in katalog-tool-draw, which the installed front must find beside itself.
+"$tool" render -o "$prefix/semafor.png" "$source/catalogue/semafor.obj" || fail "render failed"
+[ -s "$prefix/semafor.png" ] || fail "render wrote no image"
 echo "install tree: ok"
