@@ -88,14 +88,20 @@ std::optional<ReadFault> CheckPiece(int fd, uint64_t begin, uint64_t end, bool W
 
 // A piece too small to be worth a thread of its own.
 constexpr uint64_t kSmallestPiece = uint64_t{4} << 20;
+// More readers than any machine here has cores gain nothing.
+constexpr size_t kMostPieces = 64;
 
 // Each piece after the first starts in a section it cannot know, and is read as if its lines up
 // to its first section keyword were admitted. A piece clean that way is clean whatever the
 // section, since lines that are not admitted cannot be faulty; and the first piece is read
 // exactly as the whole file would be. So the answer is exact when every piece is clean or the
 // first one is faulty; otherwise the file is read again in one go for the true first fault.
+// A fault of the whole line in the first piece (memory ran out, a read failed) may be the pieces'
+// own doing, as each holds a buffer: the read in one go settles that too. The pieces cover the
+// file as large as it was when the check began.
 std::optional<ReadFault> CheckInPieces(const OpenFile& file, bool WantColor, size_t pieces) {
     const uint64_t size = file.RegularSize();
+    pieces = std::min(pieces, kMostPieces);
     const std::vector<uint64_t> cuts =
         pieces >= 2 && size > 0 ? LineAlignedCuts(file.fd(), size, pieces) : std::vector<uint64_t>{};
     if (cuts.size() > 2) {
@@ -105,6 +111,7 @@ std::optional<ReadFault> CheckInPieces(const OpenFile& file, bool WantColor, siz
             std::vector<std::jthread> readers;
             readers.reserve(cuts.size() - 2);
             for (size_t k = 1; k + 1 < cuts.size() && all_started; ++k) {
+                if (cuts[k] == cuts[k + 1]) continue;  // a piece inside one long line holds no line
                 try {
                     readers.emplace_back([&, k] {
                         try {
@@ -113,14 +120,14 @@ std::optional<ReadFault> CheckInPieces(const OpenFile& file, bool WantColor, siz
                             faults[k] = LineFault(0, Section::Both, "not read");  // settled by the read in one go
                         }
                     });
-                } catch (const std::system_error&) {
-                    all_started = false;  // no thread to spare: the read in one go settles it
+                } catch (const std::exception&) {
+                    all_started = false;  // no thread or memory to spare: the read in one go settles it
                 }
             }
             faults[0] = CheckPiece(file.fd(), cuts[0], cuts[1], WantColor);
         }
-        if (faults[0]) return faults[0];
-        if (all_started && std::none_of(faults.begin(), faults.end(), [](const auto& f) { return f.has_value(); })) {
+        if (faults[0] && !faults[0]->keyword.empty()) return faults[0];
+        if (!faults[0] && all_started && std::none_of(faults.begin(), faults.end(), [](const auto& f) { return f.has_value(); })) {
             return std::nullopt;
         }
     }

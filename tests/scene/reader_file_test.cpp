@@ -158,7 +158,7 @@ TEST(CheckObjectFile, InPiecesFindsTheSameFirstFaultAsInOneGo) {
         const auto path = folder.Write("pieces.obj", c.text);
         for (const bool WantColor : {false, true}) {
             const auto whole = CheckObjectText(c.text, WantColor);
-            for (size_t pieces = 1; pieces <= 9; ++pieces) {
+            for (const size_t pieces : {1, 2, 3, 4, 5, 6, 7, 9, 100000}) {
                 SCOPED_TRACE(std::string(c.what) + (WantColor ? ", colour" : ", mono") + ", pieces " +
                              std::to_string(pieces));
                 const auto cut = CheckObjectFile(path, WantColor, pieces);
