@@ -127,9 +127,8 @@ std::optional<ReadFault> CheckInPieces(const OpenFile& file, bool WantColor, siz
             faults[0] = CheckPiece(file.fd(), cuts[0], cuts[1], WantColor);
         }
         if (faults[0] && !faults[0]->keyword.empty()) return faults[0];
-        if (!faults[0] && all_started && std::none_of(faults.begin(), faults.end(), [](const auto& f) { return f.has_value(); })) {
-            return std::nullopt;
-        }
+        const auto faulty = [](const std::optional<ReadFault>& fault) { return fault.has_value(); };
+        if (all_started && std::none_of(faults.begin(), faults.end(), faulty)) return std::nullopt;
     }
     // Positioned reads leave the descriptor's offset at the start.
     LineSource lines(file.fd());
