@@ -13,8 +13,8 @@ namespace katalog {
 // so a reader still sees that something stood there. Markup characters are left as they are.
 QString XmlCharacters(const QString& text);
 
-// XmlCharacters(text) as UTF-8 with & < > " ' escaped: fit for element content and attribute
-// values alike.
+// XmlCharacters(text) as UTF-8 with & < > " ' and the tab and line breaks escaped: fit for element
+// content and attribute values alike, and read back as it was.
 QByteArray XmlEscaped(const QString& text);
 
 }  // namespace katalog
