@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QImageWriter>
 
-#include "tools/file_bytes.h"
 #include "tools/indexed_png.h"
 #include "tools/palette_image.h"
 
@@ -27,10 +26,10 @@ QByteArray EncodeRgbPng(const QImage& image) {
 
 }  // namespace
 
-bool WritePng(const std::string& path, const QImage& image) {
+QByteArray EncodePng(const QImage& image) {
+    if (image.isNull()) return {};
     const QImage indexed = WithPalette(image);
-    const QByteArray png = indexed.isNull() ? EncodeRgbPng(image) : EncodeIndexedPng(indexed);
-    return !png.isEmpty() && WriteFileBytes(path, png);
+    return indexed.isNull() ? EncodeRgbPng(image) : EncodeIndexedPng(indexed);
 }
 
 }  // namespace katalog

@@ -24,9 +24,9 @@ public:
         DrawCellLabels(painter_, layout_, slot, entry);
     }
 
-    bool Save(const std::string& path) override {
+    QByteArray Finish() override {
         painter_.end();
-        return !image_.isNull() && WritePng(path, image_);
+        return EncodePng(image_);
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "drawing/redraw.h"
 #include "scene/reader.h"
 #include "tools/fault_report.h"
+#include "tools/file_bytes.h"
 #include "tools/input.h"
 #include "tools/png_output.h"
 #include "tools/svg_output.h"
@@ -22,9 +23,9 @@ int RenderObject(const std::string& file, const std::string& out, ImageFormat fo
         return ReportFailure(err, error.what());
     }
     const View view{ScaleForPosition(settings.zoom), settings.shift, settings.tracks};
-    const bool written =
-        format == ImageFormat::Svg ? WriteSvg(out, scene, view) : WritePng(out, RenderSurface(scene, view));
-    if (!written) return ReportFailure(err, "cannot write " + out);
+    const QByteArray image =
+        format == ImageFormat::Svg ? ViewSvg(scene, view) : EncodePng(RenderSurface(scene, view));
+    if (const int written = WriteImage(out, image, err); written != ExitClean) return written;
     if (!fault) return ExitClean;
     err << FaultLine(file, *fault);
     return ExitFaulty;

@@ -10,6 +10,7 @@
 #include "scene/reader.h"
 #include "tools/box_fit.h"
 #include "tools/fault_report.h"
+#include "tools/file_bytes.h"
 #include "tools/sheet_page.h"
 #include "tools/usage.h"
 
@@ -67,8 +68,8 @@ int RunSheet(const SheetOptions& options, std::ostream& err) {
             status = std::max(status, StatusOf(entry));
             sheetPage->AddCell(slot, entry);
         }
-        const std::string path = PageFileName(options.out, page + 1);
-        if (!sheetPage->Save(path)) return ReportFailure(err, "cannot write " + path);
+        const int written = WriteImage(PageFileName(options.out, page + 1), sheetPage->Finish(), err);
+        if (written != ExitClean) return written;
     }
     return status;
 }

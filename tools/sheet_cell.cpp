@@ -6,6 +6,7 @@
 
 #include "drawing/redraw.h"
 #include "scene/caption_text.h"
+#include "tools/xml_text.h"
 
 namespace katalog {
 
@@ -42,6 +43,10 @@ void FillRing(QPainter& painter, const QRect& rect, int width, const QColor& col
     painter.fillRect(QRect(rect.right() + 1 - width, rect.top() + width, width, rect.height() - 2 * width), colour);
 }
 
+// A file name or caption as a label. SVG pages hold their labels as text, and XML cannot hold
+// every character a name may; the generator escapes markup itself.
+QString LabelText(const std::string& bytes) { return XmlCharacters(QString::fromStdString(DisplayText(bytes))); }
+
 void DrawLabel(QPainter& painter, const QRect& line, const QString& text, const QColor& ink, Qt::TextElideMode elide) {
     if (text.isEmpty()) return;
     painter.setPen(ink);
@@ -71,10 +76,9 @@ void DrawCellLabels(QPainter& painter, const SheetLayout& layout, int slot, cons
     painter.save();
     painter.setFont(LabelFont());
     // A file name keeps its ending when cut short; a caption keeps its beginning.
-    DrawLabel(painter, layout.LabelLine(slot, 0), QString::fromStdString(DisplayText(entry.fileName)), NameInk,
-              Qt::ElideMiddle);
-    DrawLabel(painter, layout.LabelLine(slot, 1), QString::fromStdString(DisplayText(entry.scene.ObjCaption)),
-              CaptionInk, Qt::ElideRight);
+    DrawLabel(painter, layout.LabelLine(slot, 0), LabelText(entry.fileName), NameInk, Qt::ElideMiddle);
+    DrawLabel(painter, layout.LabelLine(slot, 1), LabelText(entry.scene.ObjCaption), CaptionInk,
+              Qt::ElideRight);
     DrawLabel(painter, layout.LabelLine(slot, 2), status, MarkRed, Qt::ElideRight);
     painter.restore();
 }

@@ -3,7 +3,8 @@
 // Cells and labels look the same in both; see sheet_cell.h.
 
 #include <memory>
-#include <string>
+
+#include <QByteArray>
 
 #include "tools/sheet_cell.h"
 #include "tools/sheet_layout.h"
@@ -15,8 +16,8 @@ public:
     virtual ~SheetPage() = default;
     // Draws `entry` into cell `slot` of the page.
     virtual void AddCell(int slot, const SheetEntry& entry) = 0;
-    // Returns false when the file cannot be written.
-    virtual bool Save(const std::string& path) = 0;
+    // Ends the page and gives its file; empty when the page could not be held in memory.
+    virtual QByteArray Finish() = 0;
 };
 
 // A white page with room for `cells` cells of `layout`.

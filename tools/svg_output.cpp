@@ -6,7 +6,7 @@
 
 #include "drawing/redraw.h"
 #include "scene/caption_text.h"
-#include "tools/file_bytes.h"
+#include "tools/xml_text.h"
 
 namespace katalog {
 
@@ -15,16 +15,28 @@ namespace {
 // CSS pixels are 1/96 inch: at this resolution the document's size is its size in pixels.
 constexpr int kCssPixelsPerInch = 96;
 
+// `document` with a <title> holding `title` as the root element's first child.
+QByteArray WithTitle(QByteArray document, const QString& title) {
+    if (title.isEmpty()) return document;
+    const qsizetype rootEnd = document.indexOf('>', document.indexOf("<svg"));
+    return document.insert(rootEnd + 1, QByteArrayLiteral("\n<title>") + XmlEscaped(title) + "</title>");
+}
+
 }  // namespace
 
 SvgRecorder::SvgRecorder(QSize size, const QString& title)
-    : buffer_(std::make_unique<QBuffer>(&bytes_)), generator_(std::make_unique<QSvgGenerator>()) {
+    : title_(title),
+      buffer_(std::make_unique<QBuffer>(&bytes_)),
+      generator_(std::make_unique<QSvgGenerator>()) {
     buffer_->open(QIODevice::WriteOnly);
     generator_->setOutputDevice(buffer_.get());
     generator_->setSize(size);
     generator_->setViewBox(QRect(QPoint(0, 0), size));
     generator_->setResolution(kCssPixelsPerInch);
-    generator_->setTitle(title);
+    // Left empty, the generator writes no title or description of its own: it copies a title into
+    // the document unescaped, and without one it fills both with its own name.
+    generator_->setTitle(QString());
+    generator_->setDescription(QString());
     painter_ = std::make_unique<QPainter>(generator_.get());
 }
 
@@ -34,7 +46,7 @@ QPainter& SvgRecorder::painter() { return *painter_; }
 
 QByteArray SvgRecorder::Finish() {
     painter_->end();
-    return bytes_;
+    return WithTitle(bytes_, title_);
 }
 
 QByteArray SvgDocument(QSize size, const QString& title, const std::function<void(QPainter&)>& draw) {
@@ -43,13 +55,12 @@ QByteArray SvgDocument(QSize size, const QString& title, const std::function<voi
     return recorder.Finish();
 }
 
-bool WriteSvg(const std::string& path, const Scene& scene, const View& view) {
+QByteArray ViewSvg(const Scene& scene, const View& view) {
     const QString title = QString::fromStdString(DisplayText(scene.ObjCaption));
-    const QByteArray document = SvgDocument(QSize(SurfaceSize, SurfaceSize), title, [&](QPainter& painter) {
+    return SvgDocument(QSize(SurfaceSize, SurfaceSize), title, [&](QPainter& painter) {
         Canvas canvas(painter);
         Redraw(canvas, scene, view);
     });
-    return WriteFileBytes(path, document);
 }
 
 }  // namespace katalog

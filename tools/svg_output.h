@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
 #include <QByteArray>
 #include <QSize>
@@ -21,6 +20,8 @@ class QSvgGenerator;
 namespace katalog {
 
 // Records what a painter draws as a document of `size` pixels, with user units equal to pixels.
+// The recorder writes the title itself, escaped: the generator would copy it into the document as
+// it stands, markup and all.
 class SvgRecorder {
 public:
     SvgRecorder(QSize size, const QString& title);
@@ -34,6 +35,7 @@ public:
 
 private:
     QByteArray bytes_;
+    QString title_;
     std::unique_ptr<QBuffer> buffer_;
     std::unique_ptr<QSvgGenerator> generator_;
     std::unique_ptr<QPainter> painter_;
@@ -42,7 +44,7 @@ private:
 // A document of `size` pixels drawn by `draw`.
 QByteArray SvgDocument(QSize size, const QString& title, const std::function<void(QPainter&)>& draw);
 
-// Returns false when the file cannot be written.
-bool WriteSvg(const std::string& path, const Scene& scene, const View& view);
+// The view as a document: what `render` writes.
+QByteArray ViewSvg(const Scene& scene, const View& view);
 
 }  // namespace katalog

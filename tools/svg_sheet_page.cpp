@@ -6,7 +6,6 @@
 #include <QByteArray>
 
 #include "scene/caption_text.h"
-#include "tools/file_bytes.h"
 #include "tools/sheet_page.h"
 #include "tools/svg_output.h"
 
@@ -38,12 +37,12 @@ public:
         DrawCellLabels(page_.painter(), layout_, slot, entry);
     }
 
-    bool Save(const std::string& path) override {
+    QByteArray Finish() override {
         QByteArray document = page_.Finish();
         // Nested documents are SVG 1.1, not the Tiny profile the generator declares.
         document.replace(QByteArrayLiteral(" version=\"1.2\" baseProfile=\"tiny\""), QByteArrayLiteral(" version=\"1.1\""));
         document.insert(document.lastIndexOf("</svg>"), objects_);
-        return WriteFileBytes(path, document);
+        return document;
     }
 
 private:

@@ -61,6 +61,10 @@ FILE may be "-" for standard input (not with --out-dir). Faults are reported as
 PATH:LINE: DETAIL on standard output by check and on standard error by dump, render
 and sheet.
 
+Images are written to a hidden file beside OUT and then renamed to OUT: a write that
+fails leaves the image that was there, and says why. A symbolic link at OUT is
+replaced by the image; what it pointed to is left alone.
+
 Exit status:
   0  every file read cleanly
   1  a faulty line was found (the output still shows what was read)

@@ -1,21 +1,14 @@
-// PNG files as the tool writes them: every image reads back to the same pixels, stored with the
-// fewest bits a pixel its colours allow, under the exact bytes of its name.
+// PNG files as the tool encodes them: every image reads back to the same pixels, stored with the
+// fewest bits a pixel its colours allow.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
-#include <string>
-
-#include "scene/temp_folder.h"
-#include "tool_run.h"
 #include "tools/png_output.h"
 
 namespace katalog {
 namespace {
-
-using testing::ReadBytes;
-using testing::TempFolder;
 
 // An image of `colours` colours in stripes one pixel wide, so that neighbouring pixels differ and
 // every packing position of a byte is used; the last rows repeat the first.
@@ -42,31 +35,17 @@ TEST(Png, ReadsBackToTheSamePixelsWithTheFewestBits) {
         {1, 5, 1, 3},   {2, 9, 1, 3},    {3, 7, 2, 3},    {4, 13, 2, 3},   {5, 3, 4, 3},
         {16, 601, 4, 3}, {17, 31, 8, 3}, {256, 300, 8, 3}, {257, 300, 8, 2}, {1000, 1001, 8, 2},
     };
-    const TempFolder folder;
     for (const PngCase& c : cases) {
         const QImage image = Stripes(c.width, 6, c.colours);
-        const std::string path = (folder.path() / "image.png").string();
-        ASSERT_TRUE(WritePng(path, image)) << c.colours;
+        const QByteArray bytes = EncodePng(image);
 
-        const QImage read(QString::fromStdString(path));
+        const QImage read = QImage::fromData(bytes, "png");
         ASSERT_EQ(read.size(), image.size()) << c.colours;
         EXPECT_TRUE(read.convertToFormat(QImage::Format_RGB32) == image) << c.colours << " colours, " << c.width;
-        const std::string bytes = ReadBytes(path);
-        ASSERT_GT(bytes.size(), 26u);
+        ASSERT_GT(bytes.size(), 26);
         EXPECT_EQ(bytes[24], c.bitDepth) << c.colours;
         EXPECT_EQ(bytes[25], c.colourType) << c.colours;
     }
-}
-
-TEST(Png, WritesUnderTheBytesOfItsNameOrFails) {
-    const TempFolder folder;
-    const QImage image = Stripes(4, 4, 3);
-    const std::string windows1250 = (folder.path() / "s\xb3up.png").string();
-    ASSERT_TRUE(WritePng(windows1250, image));
-    const QImage read = QImage::fromData(QByteArray::fromStdString(ReadBytes(windows1250)), "png");
-    EXPECT_TRUE(read.convertToFormat(QImage::Format_RGB32) == image);
-
-    EXPECT_FALSE(WritePng((folder.path() / "missing" / "x.png").string(), image));
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST(Render, FailsWithStatusTwoWhenItCannotReadOrWrite) {
     for (const std::string out : {"no/such/folder/out.png", "no/such/folder/out.svg"}) {
         const auto unwritable = RunTool(folder.path(), {"render", "-o", out, "f.obj"});
         EXPECT_EQ(unwritable.status, 2) << out;
-        EXPECT_NE(unwritable.err.find(out), std::string::npos) << unwritable.err;
+        EXPECT_EQ(unwritable.err, "katalog-tool: cannot write " + out + ": No such file or directory\n");
     }
 }
 

@@ -35,13 +35,14 @@ std::string ReadBytes(const std::filesystem::path& file) {
     return bytes.str();
 }
 
-ToolRun RunTool(const std::filesystem::path& folder, const std::vector<std::string>& args, const std::string& input) {
+ToolRun RunTool(const std::filesystem::path& folder, const std::vector<std::string>& args, const std::string& input,
+                const std::string& setup) {
     const std::filesystem::path in = folder / ".tool-stdin";
     const std::filesystem::path out = folder / ".tool-stdout";
     const std::filesystem::path err = folder / ".tool-stderr";
     WriteBytes(in, input);
 
-    std::string command = "cd " + ShellQuoted(folder.string()) + " && " + ShellQuoted(KATALOG_TOOL);
+    std::string command = "cd " + ShellQuoted(folder.string()) + " && " + setup + " " + ShellQuoted(KATALOG_TOOL);
     for (const std::string& arg : args) command += " " + ShellQuoted(arg);
     command += " <" + ShellQuoted(in.string()) + " >" + ShellQuoted(out.string()) + " 2>" + ShellQuoted(err.string());
 

@@ -14,10 +14,10 @@ struct ToolRun {
     std::string err;
 };
 
-// Runs katalog-tool with `args` in `folder`, feeding `input` to its standard input. Scratch files
-// for the streams go into `folder` too.
+// Runs katalog-tool with `args` in `folder`, feeding `input` to its standard input, after the shell
+// commands `setup` (limits, signal dispositions). Scratch files for the streams go into `folder` too.
 ToolRun RunTool(const std::filesystem::path& folder, const std::vector<std::string>& args,
-                const std::string& input = {});
+                const std::string& input = {}, const std::string& setup = {});
 
 // The whole file as bytes.
 std::string ReadBytes(const std::filesystem::path& file);

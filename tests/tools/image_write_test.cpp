@@ -1,0 +1,176 @@
+// Images are written beside their target and renamed into place: a failed or interrupted write
+// leaves the image that was there, no hidden file outlives a write that ended, and the failure
+// says why. Tests run as root, where permission bits stop nothing; the failures here are ones
+// root meets too: a file size limit (ulimit -f), a target that is a folder, a folder that is a file.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "scene/temp_folder.h"
+#include "tool_run.h"
+#include "tools/file_bytes.h"
+
+namespace katalog {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::RunTool;
+using testing::TempFolder;
+
+constexpr const char* kOldImage = "the image written before";
+
+std::vector<std::string> FileNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Sets the umask for the life of the object.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : old_(::umask(mask)) {}
+    ~Umask() { ::umask(old_); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t old_;
+};
+
+fs::perms Permissions(const fs::path& file) { return fs::symlink_status(file).permissions(); }
+
+TEST(WriteFileBytes, ReplacesTheFileWithAnOrdinaryNewOneUnderTheBytesOfItsName) {
+    const TempFolder folder;
+    const Umask mask(027);
+    const fs::path windows1250 = folder.path() / "s\xb3up.png";  // "słup" in Windows-1250
+    folder.Write("s\xb3up.png", kOldImage);
+    fs::permissions(windows1250, fs::perms::owner_read | fs::perms::owner_write);
+
+    ASSERT_FALSE(WriteFileBytes(windows1250.string(), "new"));
+    EXPECT_EQ(ReadBytes(windows1250), "new");
+    EXPECT_EQ(Permissions(windows1250), fs::perms(0640));
+    EXPECT_EQ(FileNames(folder.path()), (std::vector<std::string>{"s\xb3up.png"}));
+
+    ASSERT_FALSE(WriteFileBytes((folder.path() / "fresh.png").string(), ""));
+    EXPECT_EQ(Permissions(folder.path() / "fresh.png"), fs::perms(0640));
+}
+
+TEST(WriteFileBytes, ReplacesALinkAndLeavesWhatItPointsTo) {
+    const TempFolder folder;
+    const fs::path target = folder.Write("target.png", kOldImage);
+    fs::create_symlink("target.png", folder.path() / "link.png");
+
+    ASSERT_FALSE(WriteFileBytes((folder.path() / "link.png").string(), "new"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.path() / "link.png")));
+    EXPECT_EQ(ReadBytes(folder.path() / "link.png"), "new");
+    EXPECT_EQ(ReadBytes(target), kOldImage);
+}
+
+TEST(WriteFileBytes, FailsWithTheSystemsReasonAndLeavesNothingBehind) {
+    struct Case {
+        std::string target;
+        std::errc reason;
+    };
+    const Case cases[] = {
+        {"folder", std::errc::is_a_directory},
+        {"plain/x.png", std::errc::not_a_directory},
+        {"missing/x.png", std::errc::no_such_file_or_directory},
+    };
+    for (const Case& c : cases) {
+        const TempFolder folder;
+        fs::create_directory(folder.path() / "folder");
+        folder.Write("folder/inside.png", kOldImage);
+        folder.Write("plain", kOldImage);
+
+        EXPECT_EQ(WriteFileBytes((folder.path() / c.target).string(), "new"), std::make_error_code(c.reason))
+            << c.target;
+        EXPECT_EQ(FileNames(folder.path()), (std::vector<std::string>{"folder", "plain"})) << c.target;
+        EXPECT_EQ(FileNames(folder.path() / "folder"), (std::vector<std::string>{"inside.png"})) << c.target;
+        EXPECT_EQ(ReadBytes(folder.path() / "plain"), kOldImage);
+    }
+}
+
+// Each command writes one image of the bundled platform object, out/x.png or out/x.svg, larger
+// than the 512 bytes `ulimit -f 1` allows.
+struct Command {
+    std::vector<std::string> args;
+    std::string image;  // under out/
+};
+
+const Command kCommands[] = {
+    {{"render", "-o", "out/x.png", "objects/x.obj"}, "x.png"},
+    {{"render", "-o", "out/x.svg", "objects/x.obj"}, "x.svg"},
+    {{"render", "--out-dir", "out", "objects"}, "x.png"},
+    {{"render", "--format", "svg", "--out-dir", "out", "objects"}, "x.svg"},
+    {{"sheet", "-o", "out/x.png", "objects"}, "x.png"},
+    {{"sheet", "-o", "out/x.svg", "objects"}, "x.svg"},
+};
+
+std::string Joined(const std::vector<std::string>& args) {
+    std::string text;
+    for (const std::string& arg : args) text += arg + " ";
+    return text;
+}
+
+void PrintTo(const Command& command, std::ostream* out) { *out << Joined(command.args); }
+
+class ImageWrite : public ::testing::TestWithParam<Command> {
+protected:
+    ImageWrite() {
+        fs::create_directory(folder_.path() / "objects");
+        fs::create_directory(folder_.path() / "out");
+        fs::copy_file(fs::path(KATALOG_CATALOGUE) / "peron.obj", folder_.path() / "objects" / "x.obj");
+    }
+    fs::path Image() const { return folder_.path() / "out" / GetParam().image; }
+
+    TempFolder folder_;
+};
+
+TEST_P(ImageWrite, ReplacesTheOldImageAndLeavesNoHiddenFile) {
+    folder_.Write("out/" + GetParam().image, kOldImage);
+    const auto run = RunTool(folder_.path(), GetParam().args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(FileNames(folder_.path() / "out"), std::vector<std::string>{GetParam().image});
+    EXPECT_GT(ReadBytes(Image()).size(), 512u);
+}
+
+TEST_P(ImageWrite, KeepsTheOldImageWhenTheWriteFailsAndSaysWhy) {
+    folder_.Write("out/" + GetParam().image, kOldImage);
+    // Ignored, the signal for a file grown past the limit turns into a failing write.
+    const auto run = RunTool(folder_.path(), GetParam().args, "", "ulimit -f 1; trap '' XFSZ;");
+    EXPECT_EQ(run.status, 2);
+    const std::string shown = fs::path("out/" + GetParam().image).string();
+    EXPECT_NE(run.err.find("katalog-tool: cannot write " + shown + ": File too large\n"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(ReadBytes(Image()), kOldImage);
+    EXPECT_EQ(FileNames(folder_.path() / "out"), std::vector<std::string>{GetParam().image});
+}
+
+TEST_P(ImageWrite, KeepsTheOldImageWhenTheWriteIsCutShort) {
+    folder_.Write("out/" + GetParam().image, kOldImage);
+    // The signal for a file grown past the limit kills the tool in the middle of the write.
+    const auto run = RunTool(folder_.path(), GetParam().args, "", "ulimit -f 1;");
+    EXPECT_NE(run.status, 0);
+    EXPECT_EQ(ReadBytes(Image()), kOldImage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ImageWrite, ::testing::ValuesIn(kCommands),
+                         [](const ::testing::TestParamInfo<Command>& command) {
+                             std::string name;
+                             for (const char c : Joined(command.param.args))
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace katalog
