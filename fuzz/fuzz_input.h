@@ -6,28 +6,56 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <QPainter>
 
 #include "drawing/redraw.h"
+#include "scene/object_parser.h"
 #include "scene/reader.h"
 
 namespace katalog::fuzzing {
 
-// First byte: the variant; the rest: the file. The keeping and the checking reader are one
-// parser, so they must agree on the first fault.
+inline bool SameFault(const std::optional<ReadFault>& a, const std::optional<ReadFault>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (a->line == b->line && a->Detail() == b->Detail());
+}
+
+// `text` streamed from a file in chunks of `chunk` bytes, so that its long lines are cut as
+// they stream in.
+inline std::optional<ReadFault> ReadInChunks(Scene& scene, std::string_view text, size_t chunk,
+                                             bool wantColor) {
+    const int fd = ::memfd_create("fuzz-input", MFD_CLOEXEC);
+    if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
+        ::lseek(fd, 0, SEEK_SET) != 0) {
+        __builtin_trap();  // the harness itself failed, not the reader
+    }
+    LineSource lines(fd, chunk);
+    const auto fault = ParseObjectLines(lines, scene, wantColor);
+    ::close(fd);
+    return fault;
+}
+
+// First byte: the variant (bit 0) and a chunk size (the rest); then the file. The keeping and the
+// checking reader are one parser, so they must agree on the first fault; read from a file in
+// small chunks, lines cut short as they stream must read as they do whole.
 inline bool ReadInput(const uint8_t* data, size_t size) {
     if (size == 0) return true;
     const bool wantColor = (data[0] & 1) != 0;
+    const size_t chunk = 1 + (data[0] >> 1);
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     Scene scene;
     const auto fault = ReadObjectText(scene, text, wantColor);
-    const auto checked = CheckObjectText(text, wantColor);
-    if (fault.has_value() != checked.has_value()) return false;
-    if (fault && (fault->line != checked->line || fault->Detail() != checked->Detail())) return false;
-    return true;
+    if (!SameFault(fault, CheckObjectText(text, wantColor))) return false;
+    Scene streamed;
+    if (!SameFault(fault, ReadInChunks(streamed, text, chunk, wantColor))) return false;
+    return streamed.ObjCaption == scene.ObjCaption && streamed.Segments.size() == scene.Segments.size() &&
+           streamed.Circles.size() == scene.Circles.size() && streamed.Polys.size() == scene.Polys.size();
 }
 
 // Seven header bytes: zoom position, shift (a single's bytes), track layout, variant; then the

@@ -52,8 +52,12 @@ LineSource::LineSource(int fd, uint64_t begin, uint64_t end, size_t chunk_size) 
     limit_ = std::max(begin, end);
 }
 
-LineSource::Status LineSource::Next(std::string_view& text) {
+LineSource::Status LineSource::Next(std::string_view& text, UsedLength used) {
     if (finished_) return Status::End;
+    if (rest_of_line_to_skip_ && !SkipRestOfLine()) {
+        finished_ = true;
+        return read_error_ ? Status::ReadFailed : Status::End;
+    }
     // Bytes from pos_ already searched for LF in vain: a long line that comes in many reads is
     // still searched only once.
     size_t searched = 0;
@@ -74,6 +78,14 @@ LineSource::Status LineSource::Next(std::string_view& text) {
             return TakeLine(TextOf(pos_, line_end), line_end + 1, text);
         }
         searched = static_cast<size_t>(end_ - pos_);
+        if (fd_ >= 0 && searched == capacity_) {
+            if (const std::optional<std::string_view> cut = Settle(used)) {
+                // Every byte buffered belongs to this line: the skip goes on after them.
+                rest_of_line_to_skip_ = true;
+                return TakeLine(*cut, end_, text);
+            }
+            searched = static_cast<size_t>(end_ - pos_);
+        }
         if (!Refill()) {
             finished_ = read_error_ || pos_ == end_;
             if (read_error_) return Status::ReadFailed;
@@ -105,6 +117,36 @@ std::string_view LineSource::TextOf(const char* begin, const char* end) {
     without_cr_.clear();
     std::remove_copy(begin, begin + length, std::back_inserter(without_cr_), '\r');
     return without_cr_;
+}
+
+std::optional<std::string_view> LineSource::Settle(UsedLength used) {
+    char* const begin = buffer_.get();
+    const size_t kept = static_cast<size_t>(end_ - pos_);
+    const char* const stop = static_cast<const char*>(std::memchr(begin, kCtrlZ, kept));
+    // Every CR is dropped from the text anyway; dropping them here keeps a line of CRs from
+    // growing the buffer. The first byte stays, so that the line is still seen to have begun
+    // (and a Ctrl-Z behind a CR is not taken for one at the line's start).
+    char* const line_end = begin + (stop != nullptr ? stop - begin : static_cast<ptrdiff_t>(kept));
+    char* const text_end = std::remove(begin + 1, line_end, '\r');
+    const char* const text_begin = *begin == '\r' ? begin + 1 : begin;
+    const std::string_view so_far(text_begin, static_cast<size_t>(text_end - text_begin));
+    const size_t length = used != nullptr ? used(so_far) : kWholeLine;
+    if (length != kWholeLine) return so_far.substr(0, length);
+    if (stop != nullptr) return so_far;  // a Ctrl-Z has ended the text already
+    end_ = text_end;
+    return std::nullopt;
+}
+
+bool LineSource::SkipRestOfLine() {
+    for (;;) {
+        if (const void* newline = std::memchr(pos_, '\n', static_cast<size_t>(end_ - pos_))) {
+            pos_ = static_cast<const char*>(newline) + 1;
+            rest_of_line_to_skip_ = false;
+            return true;
+        }
+        pos_ = end_;
+        if (!Refill()) return false;
+    }
 }
 
 bool LineSource::Refill() {

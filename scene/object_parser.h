@@ -2,7 +2,8 @@
 // The one parser behind every reader entry point. It takes lines from a LineSource and hands
 // elements to a sink: the Scene itself, or one that keeps nothing (the check). A sink offers
 // AppendSegment(), AppendCircle() and AppendPoly(), each returning a new zero-filled element to
-// fill in place, and SetCaption(text).
+// fill in place, and SetCaption(text). A sink that drops the caption says so with
+// `static constexpr bool kKeepsCaption = false`, and a long caption line then streams past.
 
 #include <cstddef>
 #include <new>
@@ -11,6 +12,7 @@
 
 #include "scene/field_cursor.h"
 #include "scene/line_source.h"
+#include "scene/line_use.h"
 #include "scene/read_fault.h"
 #include "scene/scene.h"
 #include "scene/tokens.h"
@@ -43,6 +45,15 @@ inline Keyword ClassifyKeyword(std::string_view keyword) {
             break;
     }
     return Keyword::Other;
+}
+
+template <class Sink>
+constexpr bool KeepsCaption() {
+    if constexpr (requires { Sink::kKeepsCaption; }) {
+        return Sink::kKeepsCaption;
+    } else {
+        return true;
+    }
 }
 
 inline bool Admitted(Section section, bool WantColor) {
@@ -90,13 +101,14 @@ bool ReadPoly(FieldCursor& fields, Sink& sink, bool closed, size_t& points) {
 template <class Sink>
 std::optional<ReadFault> ParseObjectLines(LineSource& lines, Sink& sink, bool WantColor) {
     using parsing::Keyword;
+    constexpr LineSource::UsedLength used = &parsing::UsedLength<parsing::KeepsCaption<Sink>()>;
     Section section = Section::Both;
     uint64_t line = 0;
     try {
         for (;;) {
             line = lines.LineNumber() + 1;
             std::string_view rest;
-            const LineSource::Status status = lines.Next(rest);
+            const LineSource::Status status = lines.Next(rest, used);
             if (status == LineSource::Status::End) return std::nullopt;
             if (status == LineSource::Status::ReadFailed) {
                 return LineFault(line, section, "cannot be read: " + lines.ReadError().message());

@@ -21,6 +21,8 @@ namespace {
 // field exactly as a load does, while its memory stays flat however large the file.
 class DiscardingSink {
 public:
+    static constexpr bool kKeepsCaption = false;
+
     TSegment& AppendSegment() { return segment_ = TSegment{}; }
     TCircle& AppendCircle() { return circle_ = TCircle{}; }
     TPoly& AppendPoly() {

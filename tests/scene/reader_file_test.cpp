@@ -1,12 +1,15 @@
 #include "scene/reader.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -97,9 +100,9 @@ TEST(LoadObjectFile, StreamsAFileLargerThanOneChunk) {
                 std::to_string(i % 11) + "\n";
         text += "polygon 3 0 0 1," + std::to_string(i % 13) + " 0 0 1 0.25 black gray 0\r\n";
     }
-    text += "polyline 400000";
-    for (int i = 0; i < 400000; ++i) text += " " + std::to_string(i % 1000) + " 1";
-    text += " 1 blue 3\nline 1 2 3 x\n";
+    text += "polygon 1000000";
+    for (int i = 0; i < 1000000; ++i) text += " " + std::to_string(i % 1000) + " 1";
+    text += " 1 blue green 3\nline 1 2 3 x\n";
     const TempFolder folder;
     const auto path = folder.Write("big.obj", text);
 
@@ -111,7 +114,7 @@ TEST(LoadObjectFile, StreamsAFileLargerThanOneChunk) {
     ASSERT_TRUE(text_fault);
     EXPECT_EQ(fault->line, text_fault->line);
     EXPECT_EQ(fault->Detail(), "line: field 4 (y2): \"x\" is not a real number");
-    EXPECT_EQ(loaded.Polys.back().Points.size(), 400000u);
+    EXPECT_EQ(loaded.Polys.back().Points.size(), 1000000u);
     EXPECT_EQ(Describe(loaded), Describe(from_text));
 
     const auto checked = CheckObjectFile(path, false);
@@ -171,6 +174,92 @@ TEST(CheckObjectFile, InPiecesFindsTheSameFirstFaultAsInOneGo) {
             }
         }
     }
+}
+
+// Read in chunks of 32 bytes, a long line is held only as far as it is used: an ignored line, or
+// the rest of a line after the fields it needs, streams past without growing the buffer, and the
+// lines read as they do from memory, with the same numbers, CR and Ctrl-Z rules.
+TEST(ParseObjectLines, HoldsALongLineOnlyAsFarAsItIsUsed) {
+    constexpr size_t kChunk = 32;
+    const std::string junk(5000, 'j');
+    std::string endless_line;
+    while (endless_line.size() < junk.size()) endless_line += "line 1 2 3 4 5 6 7";
+    struct Case {
+        const char* what;
+        std::string text;
+        size_t most_capacity;
+    };
+    const Case cases[] = {
+        {"an ignored line", "# " + junk + "\nline 1 2 3 4 5 6 7\nline x\n", kChunk},
+        {"an ignored line of NULs", std::string(5000, '\0') + "\r\ncircle 0 0 1 1 0 0 0\r\nline x", kChunk},
+        {"a first token longer than any keyword", "lineline" + junk + "\nline 1 2 3 4 5 6 7\n", kChunk},
+        {"a section keyword with more after it", "colored " + junk + "\nline 1 2 3 4 5 6 7\nboth\nline x\n",
+         kChunk},
+        {"a keyword after many CRs", std::string(5000, '\r') + "line 1 2 3 4 5 6 7\r\nline x\n", kChunk},
+        {"a Ctrl-Z ends the text, the line goes on",
+         "caption ab\r\x1a" + junk + "\nline 1 2 3 4 5 6 7\n\x1a\nline x", kChunk},
+        {"junk after the fields", "line 1 2 3 4 5 6 7 " + junk + "\n\ncircle 1\n", kChunk},
+        {"a line of lines", endless_line + "\nline 1 2 3 4 5 6 7\n", kChunk},
+        {"junk after the polygon's fields", "polygon 2 0 0 1 1 0.5 red blue 3 " + junk + "\npolyline x\n",
+         2 * kChunk},
+        {"a negative point count", "polyline transparent " + junk + "\n", kChunk},
+        {"element lines across chunks", "polygon 3 0 0 1 0 0 1 0.2 $ff 0 1\ncircle 1 2 3 4 5 6 7\n",
+         2 * kChunk},
+        {"a caption is held whole", "caption " + junk + "\nline x\n", 8192},
+    };
+    const TempFolder folder;
+    for (const Case& c : cases) {
+        const auto path = folder.Write("long.obj", c.text);
+        for (const bool want_color : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (want_color ? ", colour" : ", mono"));
+            Scene from_text;
+            const auto text_fault = ReadObjectText(from_text, c.text, want_color);
+            const int fd = ::open(path.c_str(), O_RDONLY);
+            ASSERT_GE(fd, 0);
+            LineSource lines(fd, kChunk);
+            Scene streamed;
+            const auto fault = ParseObjectLines(lines, streamed, want_color);
+            ::close(fd);
+            EXPECT_LE(lines.Capacity(), c.most_capacity);
+            ASSERT_EQ(fault.has_value(), text_fault.has_value());
+            if (fault) {
+                EXPECT_EQ(fault->line, text_fault->line);
+                EXPECT_EQ(fault->Detail(), text_fault->Detail());
+            }
+            EXPECT_EQ(Describe(streamed), Describe(from_text));
+        }
+    }
+}
+
+// A `line` line with no end (a line of lines) is faulty as soon as its seven fields are there,
+// while the writer is still writing. (Should that break, the writer stops at 256 MiB, so that the
+// test fails instead of hanging.)
+TEST(ParseObjectLines, ReportsAnEndlessFixedFieldLineAtOnce) {
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    std::atomic<bool> wrote_all = false;
+    std::jthread writer([fd = ends[1], &wrote_all] {
+        const std::string lines = "line 1 2 3 4 5 6 7line 1 2 3 4 5 6 7";
+        size_t sent = 0;
+        while (sent < (size_t{256} << 20)) {
+            const ssize_t got = ::send(fd, lines.data(), lines.size(), MSG_NOSIGNAL);
+            if (got <= 0) break;
+            sent += static_cast<size_t>(got);
+        }
+        wrote_all = sent >= (size_t{256} << 20);
+        ::close(fd);
+    });
+    Scene scene;
+    LineSource lines(ends[0], 16);
+    const auto fault = ParseObjectLines(lines, scene, false);
+    ::shutdown(ends[0], SHUT_RDWR);  // the writer's next send fails
+    writer.join();
+    ::close(ends[0]);
+    EXPECT_FALSE(wrote_all);
+    EXPECT_LE(lines.Capacity(), 32u);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->line, 1u);
+    EXPECT_EQ(fault->Detail(), "line: field 7 (layer): \"7line\" is not an integer");
 }
 
 // A read failure mid-file is a fault on the line being read; what came before stays.

@@ -1,0 +1,73 @@
+#include "scene/line_use.h"
+
+#include <cstdint>
+
+#include "scene/fields.h"
+#include "scene/line_source.h"
+#include "scene/object_parser.h"
+#include "scene/tokens.h"
+
+namespace katalog::parsing {
+
+namespace {
+
+constexpr size_t kLongestKeyword = 10;  // "monochrome"
+
+// Where field `field` of `text` ends (the keyword is field 0), or kWholeLine when no space ends
+// it yet.
+size_t FieldEnd(std::string_view text, uint64_t field) {
+    size_t from = 0;
+    for (uint64_t k = 0;; ++k) {
+        const size_t space = text.find(' ', from);
+        if (space == std::string_view::npos) return LineSource::kWholeLine;
+        if (k == field) return space;
+        from = space + 1;
+    }
+}
+
+// The point count as the parser reads it: an integer or a colour name; false when faulty.
+bool PointCount(std::string_view token, int32_t& count) {
+    if (const ColourName* colour = FindColourName(token)) {
+        count = colour->value;
+        return true;
+    }
+    return ReadInt(token, count) == FieldError::None;
+}
+
+}  // namespace
+
+template <bool KeepCaption>
+size_t UsedLength(std::string_view text) {
+    const size_t keyword_end = text.find(' ');
+    if (keyword_end == std::string_view::npos) {
+        return text.size() > kLongestKeyword ? kLongestKeyword + 1 : LineSource::kWholeLine;
+    }
+    const Keyword keyword = ClassifyKeyword(text.substr(0, keyword_end));
+    switch (keyword) {
+        case Keyword::Caption: return KeepCaption ? LineSource::kWholeLine : keyword_end;
+        case Keyword::Line:
+        case Keyword::Circle: return FieldEnd(text, 7);
+        case Keyword::Polygon:
+        case Keyword::Polyline: {
+            const size_t count_end = FieldEnd(text, 1);
+            if (count_end == LineSource::kWholeLine) return count_end;
+            int32_t count = 0;
+            if (!PointCount(text.substr(keyword_end + 1, count_end - keyword_end - 1), count) || count < 0) {
+                return count_end;
+            }
+            // The count, the pairs, then width, penColor, (fillColor,) layer.
+            const uint64_t tail = keyword == Keyword::Polygon ? 4 : 3;
+            return FieldEnd(text, 1 + 2 * static_cast<uint64_t>(count) + tail);
+        }
+        case Keyword::Other:
+        case Keyword::Monochrome:
+        case Keyword::Colored:
+        case Keyword::Both: return keyword_end;
+    }
+    return keyword_end;
+}
+
+template size_t UsedLength<true>(std::string_view);
+template size_t UsedLength<false>(std::string_view);
+
+}  // namespace katalog::parsing
