@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSlider>
+#include <QTimer>
 
 #include "drawing/canvas.h"
 #include "drawing/guides.h"
@@ -79,8 +80,15 @@ TForm1::TForm1(Messages& messages, FolderChooser& chooser, FolderMemory& memory,
     FormCreate();
     Guarded([&] {
         const StartFolder start = ChooseStartFolder(argument, WorkingDirectory(), memory_.Recall());
-        if (start.fault) messages_.ShowError(PathFaultText(*start.fault));
-        OpenCatalogue(start.target);
+        const bool read = ReadFileList(start.target.folder);
+        // A box about the argument, or about the file it names, waits for the window to be shown,
+        // so that it stands over the window rather than alone on the screen.
+        QTimer::singleShot(0, this, [this, start, read] {
+            Guarded([&] {
+                if (start.fault) messages_.ShowError(PathFaultText(*start.fault));
+                if (read && start.target.file) FileListBox1->Select(*start.target.file);
+            });
+        });
     });
 }
 

@@ -34,8 +34,9 @@ class TForm1 final : public QWidget {
 public:
     // Builds the controls with their start values, attaches the handlers, runs `FormCreate` and
     // lets the file list read the start folder chosen from `argument`, the working directory and
-    // the folder `memory` recalls; that draws the empty scene, and then the argument's file if
-    // it names one. Every folder read from then on is remembered.
+    // the folder `memory` recalls, which draws the empty scene. Once the event loop runs, a fault
+    // of the argument is reported and the file it names is chosen. Every folder read is
+    // remembered.
     TForm1(Messages& messages, FolderChooser& chooser, FolderMemory& memory,
            const std::optional<std::filesystem::path>& argument, QWidget* parent = nullptr);
 

@@ -81,6 +81,8 @@ protected:
         std::filesystem::current_path(previous);
         form_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        // What the window leaves for its event loop at the start.
+        QCoreApplication::processEvents();
         return *form_;
     }
 

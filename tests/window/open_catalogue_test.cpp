@@ -81,6 +81,13 @@ TEST_F(OpenCatalogueTest, ObjectFilesHereWinOverTheRememberedFolder) {
 TEST_F(OpenCatalogueTest, AFileArgumentIsListedSelectedReadAndDrawnOnce) {
     Write("signal.obj", kSignal);
     WriteIn(Other(), "bad.obj", kFaulty);
+    {
+        // The box waits for the window: nothing is read before the event loop runs.
+        const TForm1 unshown(recorder_, chooser_, memory_, Other() / "bad.obj");
+        EXPECT_FALSE(unshown.FileListBox1->SelectedPath().has_value());
+        EXPECT_TRUE(recorder_.messages.isEmpty());
+    }
+
     TForm1& form = Open(Other() / "bad.obj");
 
     EXPECT_EQ(ListedNames(), QStringList({"bad.obj", "other.obj"}));
