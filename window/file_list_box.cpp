@@ -51,15 +51,14 @@ void FileListBox::ReadDirectory(const std::filesystem::path& directory) {
     emit Change();
 }
 
-bool FileListBox::Select(const std::filesystem::path& name) {
+void FileListBox::Select(const std::filesystem::path& name) {
     const QByteArray bytes = QByteArray::fromStdString(name.native());
     for (int row = 0; row < count(); ++row) {
         if (item(row)->data(kNameRole).toByteArray() != bytes) continue;
         setCurrentRow(row);
         scrollToItem(item(row));
-        return true;
+        return;
     }
-    return false;
 }
 
 std::optional<std::filesystem::path> FileListBox::SelectedPath() const {

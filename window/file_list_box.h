@@ -32,8 +32,8 @@ public:
     void ReadDirectory(const std::filesystem::path& directory);
 
     // Selects the file named `name` (bytes), which reports a change as a click on it would.
-    // Returns false, selecting nothing, when the list holds no such file.
-    bool Select(const std::filesystem::path& name);
+    // Selects nothing when the list holds no such file.
+    void Select(const std::filesystem::path& name);
 
     // The selected file's full path, or none when no file is selected.
     std::optional<std::filesystem::path> SelectedPath() const;

@@ -230,12 +230,16 @@ void TForm1::dropEvent(QDropEvent* event) {
     const std::optional<std::filesystem::path> path = DroppedPath(*event->mimeData());
     if (!path) return;
     event->acceptProposedAction();
-    Guarded([&] {
-        const auto target = TargetOf(*path, FileListBox1->Directory());
-        if (const auto* fault = std::get_if<PathFault>(&target))
-            messages_.ShowError(PathFaultText(*fault));
-        else
-            OpenCatalogue(std::get<CatalogueTarget>(target));
+    // The file manager waits until the drop is taken; the folder is read, and any box shown,
+    // after that.
+    QTimer::singleShot(0, this, [this, dropped = *path] {
+        Guarded([&] {
+            const auto target = TargetOf(dropped, FileListBox1->Directory());
+            if (const auto* fault = std::get_if<PathFault>(&target))
+                messages_.ShowError(PathFaultText(*fault));
+            else
+                OpenCatalogue(std::get<CatalogueTarget>(target));
+        });
     });
 }
 

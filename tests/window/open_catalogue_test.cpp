@@ -39,7 +39,7 @@ protected:
         QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
     }
 
-    // Drags `path` in from a file manager and drops it on the list; false when it was refused.
+    // Drags `url` in from a file manager and drops it on the list; false when it was refused.
     bool Drop(TForm1& form, const QUrl& url) {
         QMimeData data;
         data.setUrls({url});
@@ -49,6 +49,8 @@ protected:
         if (!enter.isAccepted()) return false;
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&form, &drop);
+        // The drop is taken at once and opened once the file manager has let go.
+        QCoreApplication::processEvents();
         return true;
     }
 
