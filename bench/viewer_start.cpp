@@ -1,10 +1,13 @@
 // viewer-start: the viewer's start-up up to its first drawn frame. It starts exactly as the
-// `katalog` program does (the same TForm1 over the working directory, shown the same way) and
-// leaves the event loop once `Image1` has been painted for the first time.
+// `katalog` program does without an argument (the same TForm1 over the working directory, with the
+// remembered folder read and written, shown the same way) and leaves the event loop once `Image1`
+// has been painted for the first time.
 
 #include <QApplication>
 
 #include "bench/first_paint.h"
+#include "window/folder_chooser.h"
+#include "window/folder_memory.h"
 #include "window/form1.h"
 #include "window/messages.h"
 #include "window/surface_widget.h"
@@ -13,7 +16,9 @@ int main(int /*argc*/, char** argv) {
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     katalog::MessageBoxes messages;
-    katalog::TForm1 Form1(messages);
+    katalog::FolderDialog chooser;
+    katalog::SettingsFolderMemory memory;
+    katalog::TForm1 Form1(messages, chooser, memory, std::nullopt);
     katalog::bench::QuitAfterFirstPaint(*Form1.Image1);
     Form1.show();
     return application.exec();

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@
 #include <benchmark/benchmark.h>
 
 #include "window/file_list_box.h"
+#include "window/folder_chooser.h"
+#include "window/folder_memory.h"
 #include "window/form1.h"
 #include "window/messages.h"
 #include "window/surface_widget.h"
@@ -26,9 +29,19 @@ namespace {
 // A faulty file would otherwise open a box that waits for a click.
 class CountingMessages final : public katalog::Messages {
 public:
-    void ShowMessage(const QString&) override { ++shown; }
+    void ShowMessage(const QString&, const QString&) override { ++shown; }
     void ShowError(const QString&) override { ++shown; }
     int shown = 0;
+};
+
+// The benchmark opens its catalogue by argument and leaves the user's settings alone.
+class NoFolders final : public katalog::FolderChooser, public katalog::FolderMemory {
+public:
+    std::optional<std::filesystem::path> ChooseFolder(const std::filesystem::path&) override {
+        return std::nullopt;
+    }
+    std::optional<std::filesystem::path> Recall() const override { return std::nullopt; }
+    void Remember(const std::filesystem::path&) override {}
 };
 
 void ClickRow(katalog::TForm1& form, int row) {
@@ -69,14 +82,12 @@ int main(int argc, char** argv) {
     QApplication application(qtArgc, argv);
 
     CountingMessages messages;
-    std::error_code error;
-    std::filesystem::current_path(catalogue, error);
-    if (error) {
-        std::fprintf(stderr, "window_bench: cannot enter %s: %s\n", catalogue.c_str(),
-                     error.message().c_str());
+    NoFolders folders;
+    katalog::TForm1 form(messages, folders, folders, std::filesystem::path(catalogue));
+    if (messages.shown != 0) {
+        std::fprintf(stderr, "window_bench: cannot list %s\n", catalogue.c_str());
         return 2;
     }
-    katalog::TForm1 form(messages);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 2;
     for (int row = 0; row < form.FileListBox1->count(); ++row) {

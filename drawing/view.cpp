@@ -28,3 +28,15 @@ double PixelPenWidth(const View& view, double w) {
 }
 
 }  // namespace katalog
+
+namespace katalog {
+
+double ToWorldX(const View& view, double px) {
+    return (px - 300.0) / view.Scale - static_cast<double>(view.Shift);
+}
+
+double ToWorldY(const View& view, double py) {
+    return 5.0 - (py - 300.0) / view.Scale;
+}
+
+}  // namespace katalog

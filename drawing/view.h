@@ -28,3 +28,11 @@ double ToPixelY(const View& view, double y);       // 300 - Round((y - 5) * Scal
 double PixelPenWidth(const View& view, double w);  // Round(w * Scale * 0.2)
 
 }  // namespace katalog
+
+namespace katalog {
+
+// The world point a surface pixel shows: the mapping above undone, without its rounding.
+double ToWorldX(const View& view, double px);  // (px - 300) / Scale - Shift
+double ToWorldY(const View& view, double py);  // 5 - (py - 300) / Scale
+
+}  // namespace katalog

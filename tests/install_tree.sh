@@ -13,7 +13,9 @@ for f in bin/katalog bin/katalog-tool bin/katalog-tool-draw share/applications/k
   [ -e "$prefix/$f" ] || fail "missing $f"
 done
 [ -x "$prefix/bin/katalog" ] || fail "katalog is not executable"
-grep -q '^Exec=katalog$' "$prefix/share/applications/katalog.desktop" || fail "desktop entry runs something else"
+entry="$prefix/share/applications/katalog.desktop"
+grep -q '^Exec=katalog %f$' "$entry" || fail "desktop entry runs something else"
+desktop-file-validate "$entry" || fail "desktop entry does not validate"
 
 tool="$prefix/bin/katalog-tool"
 help=$("$tool" --help)

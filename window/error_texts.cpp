@@ -3,7 +3,9 @@
 #include <new>
 
 #include "scene/caption_text.h"
+#include "scene/read_fault.h"
 #include "scene/reader.h"
+#include "window/start_folder.h"
 
 namespace katalog {
 
@@ -29,6 +31,18 @@ QString OpenErrorText(const OpenError& error) {
 QString FolderErrorText(const std::filesystem::path& folder, std::error_code code) {
     return QStringLiteral("Nie można odczytać folderu „%1”: %2.")
         .arg(PathForDisplay(folder), Reason(code));
+}
+
+QString PathFaultText(const PathFault& fault) {
+    if (!fault.code)
+        return QStringLiteral("„%1” nie jest ani folderem, ani plikiem obiektu (*.obj).")
+            .arg(PathForDisplay(fault.path));
+    return QStringLiteral("Nie można otworzyć „%1”: %2.")
+        .arg(PathForDisplay(fault.path), Reason(fault.code));
+}
+
+QString FaultDetailText(const ReadFault& fault) {
+    return QString::fromStdString(DisplayText(fault.Detail()));
 }
 
 QString ShiftErrorText(const QString& text, const QString& separator) {

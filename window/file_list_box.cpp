@@ -1,7 +1,6 @@
 #include "window/file_list_box.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <QByteArray>
@@ -18,34 +17,48 @@ namespace {
 // Where each item keeps its name's bytes.
 constexpr int kNameRole = Qt::UserRole;
 
+QString ForDisplay(const std::filesystem::path& path) {
+    return QString::fromStdString(DisplayText(path.native()));
+}
+
 }  // namespace
 
-FileListBox::FileListBox(std::filesystem::path directory, QWidget* parent)
-    : QListWidget(parent), directory_(std::move(directory)) {
+FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemSelectionChanged, this, &FileListBox::ReportIfChanged);
     connect(this, &QAbstractItemView::clicked, this, &FileListBox::ReportClick);
 }
 
-void FileListBox::ReadDirectory() {
-    const std::vector<std::string> names = ListObjectFiles(directory_);
+void FileListBox::ReadDirectory(const std::filesystem::path& directory) {
+    const std::vector<std::string> names = ListObjectFiles(directory);
+    directory_ = directory;
+    // The tips say where the files come from: the folder over the empty rows, the whole path
+    // (with the whole name, which a narrow row may shorten) over a file.
+    setToolTip(ForDisplay(directory_));
     {
         // Emptying and filling are one step: the single report comes after.
         const QSignalBlocker quiet(this);
         clear();
         for (const std::string& name : names) {
-            const QString shown = QString::fromStdString(DisplayText(name));
-            auto* item = new QListWidgetItem(shown, this);
+            auto* item = new QListWidgetItem(ForDisplay(name), this);
             item->setData(kNameRole, QByteArray::fromStdString(name));
-            // Rows are as wide as the list, so a long name is shortened: the tip shows it whole.
-            item->setToolTip(shown);
-            item->setSizeHint(QSize(0, itemHeight_));
+            item->setToolTip(ForDisplay(directory_ / name));
         }
     }
     reportedRow_ = -1;
     pressedOnSelectedRow_ = -1;
     emit Change();
+}
+
+void FileListBox::Select(const std::filesystem::path& name) {
+    const QByteArray bytes = QByteArray::fromStdString(name.native());
+    for (int row = 0; row < count(); ++row) {
+        if (item(row)->data(kNameRole).toByteArray() != bytes) continue;
+        setCurrentRow(row);
+        scrollToItem(item(row));
+        return;
+    }
 }
 
 std::optional<std::filesystem::path> FileListBox::SelectedPath() const {
@@ -63,6 +76,16 @@ void FileListBox::mousePressEvent(QMouseEvent* event) {
     // row already selected can become a click of its own.
     pressedOnSelectedRow_ =
         event->button() == Qt::LeftButton && pressed >= 0 && pressed == before ? pressed : -1;
+}
+
+// A press below the last name would clear the selection, and so would Ctrl with a press or the
+// space bar on the selected name; the selection then stays as it is.
+QItemSelectionModel::SelectionFlags FileListBox::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (!index.isValid() || command.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        return QItemSelectionModel::NoUpdate;
+    return command;
 }
 
 int FileListBox::SelectedRow() const {

@@ -1,10 +1,12 @@
 #pragma once
-// `FileListBox1`: the object files of one folder, fixed when the list is made. Names are kept as
-// the bytes the folder holds, so a name that is not valid UTF-8 is shown decoded and still opens.
+// `FileListBox1`: the object files of one folder, the one it read last. Names are kept as the
+// bytes the folder holds, so a name that is not valid UTF-8 is shown decoded and still opens.
 //
 // It reports `Change` when the selected row differs from the one at its last report, and `Click`
 // when the user clicks the row that was already selected. One selection therefore runs the
-// window's read-and-draw chain once, and a click on the current file reads it again.
+// window's read-and-draw chain once, and a click on the current file reads it again. Only reading
+// a folder clears the selection: the user can choose another file but not none, so the picture
+// always belongs to the file that is selected, if any.
 
 #include <filesystem>
 #include <optional>
@@ -19,16 +21,19 @@ class FileListBox final : public QListWidget {
     Q_OBJECT
 
 public:
-    FileListBox(std::filesystem::path directory, QWidget* parent);
+    explicit FileListBox(QWidget* parent);
 
+    // The folder read last; empty before the first reading.
     const std::filesystem::path& Directory() const { return directory_; }
 
-    // Every row is this many pixels high, whatever the font.
-    void SetItemHeight(int pixels) { itemHeight_ = pixels; }
+    // Empties the list (so nothing is selected), fills it with the object files of `directory`,
+    // which becomes the list's folder, and reports a change. Throws std::system_error when the
+    // folder cannot be read; the list and its folder are then left as they were.
+    void ReadDirectory(const std::filesystem::path& directory);
 
-    // Empties the list (so nothing is selected), fills it and reports a change. Throws
-    // std::system_error when the folder cannot be read; the list is then left as it was.
-    void ReadDirectory();
+    // Selects the file named `name` (bytes), which reports a change as a click on it would.
+    // Selects nothing when the list holds no such file.
+    void Select(const std::filesystem::path& name);
 
     // The selected file's full path, or none when no file is selected.
     std::optional<std::filesystem::path> SelectedPath() const;
@@ -39,6 +44,8 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 
 private:
     int SelectedRow() const;
@@ -46,7 +53,6 @@ private:
     void ReportClick(const QModelIndex& index);
 
     std::filesystem::path directory_;
-    int itemHeight_ = -1;  // the style's own height while negative
     int reportedRow_ = -1;
     int pressedOnSelectedRow_ = -1;  // the row of the last press, when it was already selected
 };

@@ -2,39 +2,54 @@
 
 #include <filesystem>
 #include <system_error>
+#include <variant>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
+#include <QTimer>
 
 #include "drawing/canvas.h"
 #include "drawing/guides.h"
 #include "drawing/redraw.h"
 #include "scene/read_fault.h"
 #include "scene/reader.h"
+#include "window/busy_cursor.h"
+#include "window/coordinate_tip.h"
+#include "window/dropped_path.h"
 #include "window/error_texts.h"
 #include "window/file_list_box.h"
+#include "window/fixed_row_height.h"
+#include "window/folder_chooser.h"
+#include "window/folder_memory.h"
 #include "window/messages.h"
 #include "window/shift_text.h"
+#include "window/start_folder.h"
 #include "window/surface_widget.h"
 
 namespace katalog {
 
 namespace {
 
-// The list's folder is the working directory at start-up, kept as an absolute path so that a
-// later change of the working directory does not move it. If even that cannot be found, the
-// first reading of the list reports why.
-std::filesystem::path StartDirectory() {
+// The working directory at start-up, as an absolute path: what it resolves stays put when the
+// working directory changes later. If even that cannot be found, reading "." reports why.
+std::filesystem::path WorkingDirectory() {
     std::error_code error;
     std::filesystem::path directory = std::filesystem::current_path(error);
     return error ? std::filesystem::path(".") : directory;
 }
+
+// The rows of the file list and of the drop-down's list.
+constexpr int kRowHeight = 13;
 
 // A condensed face at this size is the largest that fits every caption and every drop-down item
 // into the controls' fixed sizes.
@@ -46,21 +61,35 @@ QFont WindowFont() {
 
 }  // namespace
 
-TForm1::TForm1(Messages& messages, QWidget* parent)
+TForm1::TForm1(Messages& messages, FolderChooser& chooser, FolderMemory& memory,
+               const std::optional<std::filesystem::path>& argument, QWidget* parent)
     : QWidget(parent),
       Image1(new SurfaceWidget(this)),
-      FileListBox1(new FileListBox(StartDirectory(), this)),
+      FileListBox1(new FileListBox(this)),
       Button1(new QPushButton(this)),
       CheckBox1(new QCheckBox(this)),
       ComboBox1(new QComboBox(this)),
       Label1(new QLabel(this)),
       Edit1(new QLineEdit(this)),
       TrackBar1(new QSlider(Qt::Horizontal, this)),
-      messages_(messages) {
+      messages_(messages),
+      chooser_(chooser),
+      memory_(memory) {
     SetStartValues();
     AttachHandlers();
     FormCreate();
-    ReadFileList();
+    Guarded([&] {
+        const StartFolder start = ChooseStartFolder(argument, WorkingDirectory(), memory_.Recall());
+        const bool read = ReadFileList(start.target.folder);
+        // A box about the argument, or about the file it names, waits for the window to be shown,
+        // so that it stands over the window rather than alone on the screen.
+        QTimer::singleShot(0, this, [this, start, read] {
+            Guarded([&] {
+                if (start.fault) messages_.ShowError(PathFaultText(*start.fault));
+                if (read && start.target.file) FileListBox1->Select(*start.target.file);
+            });
+        });
+    });
 }
 
 void TForm1::SetStartValues() {
@@ -70,13 +99,15 @@ void TForm1::SetStartValues() {
     // No layout: the controls keep their places and sizes when the window is resized.
     move(138, 76);
     resize(784, 600);
+    // A folder or an object file dropped anywhere on the window opens like an argument.
+    setAcceptDrops(true);
 
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, SurfaceSize, SurfaceSize);
 
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
     FileListBox1->setGeometry(608, 8, 169, 489);
-    FileListBox1->SetItemHeight(13);
+    FileListBox1->setItemDelegate(new FixedRowHeight(kRowHeight, FileListBox1));
 
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(672, 504, 105, 25);
@@ -94,6 +125,7 @@ void TForm1::SetStartValues() {
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setCompleter(nullptr);
     for (const char* name : TrackLayoutNames) ComboBox1->addItem(QString::fromUtf8(name));
+    ComboBox1->setItemDelegate(new FixedRowHeight(kRowHeight, ComboBox1));
     ComboBox1->setCurrentIndex(0);
 
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -130,6 +162,8 @@ void TForm1::AttachHandlers() {
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     // A save of the selected file from outside reads and draws it again, as a click on it does.
     connect(&selectedFileWatch_, &FileWatch::Saved, this, &TForm1::FileListBox1Click);
+    connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, &TForm1::OpenFolderKey);
+    new CoordinateTip(Image1, view_);
 }
 
 void TForm1::FormCreate() {
@@ -158,7 +192,7 @@ void TForm1::CheckBox1Click() {
 }
 
 void TForm1::Button1Click() {
-    ReadFileList();
+    ReadFileList(FileListBox1->Directory());
 }
 
 void TForm1::ComboBox1Change() {
@@ -181,6 +215,34 @@ void TForm1::Edit1Change() {
     });
 }
 
+void TForm1::OpenFolderKey() {
+    Guarded([this] {
+        const std::optional<std::filesystem::path> folder = chooser_.ChooseFolder(FileListBox1->Directory());
+        if (folder) OpenCatalogue({*folder, std::nullopt});
+    });
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedPath(*event->mimeData())) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const std::optional<std::filesystem::path> path = DroppedPath(*event->mimeData());
+    if (!path) return;
+    event->acceptProposedAction();
+    // The file manager waits until the drop is taken; the folder is read, and any box shown,
+    // after that.
+    QTimer::singleShot(0, this, [this, dropped = *path] {
+        Guarded([&] {
+            const auto target = TargetOf(dropped, FileListBox1->Directory());
+            if (const auto* fault = std::get_if<PathFault>(&target))
+                messages_.ShowError(PathFaultText(*fault));
+            else
+                OpenCatalogue(std::get<CatalogueTarget>(target));
+        });
+    });
+}
+
 template <typename Body>
 void TForm1::Guarded(Body&& body) {
     try {
@@ -192,15 +254,26 @@ void TForm1::Guarded(Body&& body) {
     }
 }
 
-// The list's change report, which follows a successful reading, redraws the view.
-void TForm1::ReadFileList() {
-    Guarded([this] {
+// Another folder is read as refresh reads the list's own; a file to show is then chosen as a
+// click would choose it.
+void TForm1::OpenCatalogue(const CatalogueTarget& target) {
+    if (ReadFileList(target.folder) && target.file) FileListBox1->Select(*target.file);
+}
+
+// The list's change report, which follows a successful reading, redraws the view. The folder
+// read is the one to show at the next start.
+bool TForm1::ReadFileList(const std::filesystem::path& folder) {
+    bool read = false;
+    Guarded([&] {
         try {
-            FileListBox1->ReadDirectory();
+            FileListBox1->ReadDirectory(folder);
+            read = true;
         } catch (const std::system_error& error) {
-            messages_.ShowError(FolderErrorText(FileListBox1->Directory(), error.code()));
+            messages_.ShowError(FolderErrorText(folder, error.code()));
         }
+        if (read) memory_.Remember(folder);
     });
+    return read;
 }
 
 void TForm1::ReadSelectedFileAndRedraw() {
@@ -208,15 +281,19 @@ void TForm1::ReadSelectedFileAndRedraw() {
     // The watch follows the selection: another file moves it, no selection stops it.
     selectedFileWatch_.Watch(path);
     if (path) {
+        std::optional<ReadFault> fault;
         try {
-            const std::optional<ReadFault> fault =
-                LoadObjectFile(scene_, *path, CheckBox1->isChecked());
-            if (fault) messages_.ShowMessage(QString::fromStdString(SyntaxErrorMessage(fault->line)));
+            const BusyCursor busy;
+            fault = LoadObjectFile(scene_, *path, CheckBox1->isChecked());
         } catch (const OpenError& error) {
             // The scene is empty now; the redraw below makes the picture and the title say so.
             messages_.ShowError(OpenErrorText(error));
         }
+        if (fault)
+            messages_.ShowMessage(QString::fromStdString(SyntaxErrorMessage(fault->line)),
+                                  FaultDetailText(*fault));
     }
+    const BusyCursor busy;
     RedrawView();
 }
 

@@ -1,11 +1,21 @@
-// The catalogue viewer: one window over the object files of the working directory. It takes no
-// arguments and writes nothing; the scene lives in the window and goes with it at exit.
+// The catalogue viewer: one window over the object files of a folder.
+//
+//   katalog [FOLDER | FILE]
+//
+// A folder is listed; an object file is listed with its folder and shown at once. Without an
+// argument the list shows the working directory when it holds object files, else the catalogue
+// shown last. The program writes nothing but that one setting; the scene lives in the window and
+// goes with it at exit.
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 
 #include <QApplication>
 
+#include "window/folder_chooser.h"
+#include "window/folder_memory.h"
 #include "window/form1.h"
 #include "window/messages.h"
 
@@ -22,18 +32,27 @@ bool DisplayConfigured() {
 
 }  // namespace
 
-int main(int /*argc*/, char** argv) {
+int main(int argc, char** argv) {
+    if (argc > 2) {
+        std::fputs("usage: katalog [FOLDER | FILE]\n", stderr);
+        return 2;
+    }
     if (!DisplayConfigured()) {
         std::fputs("katalog: no display available (DISPLAY and WAYLAND_DISPLAY are not set); "
                    "start it on a desktop or under xvfb-run.\n",
                    stderr);
         return 1;
     }
-    // The program takes no arguments, so none reaches Qt either.
+    // The path is taken as the bytes it was given in, so a name that is not valid UTF-8 opens too.
+    std::optional<std::filesystem::path> argument;
+    if (argc == 2) argument = std::filesystem::path(argv[1]);
+    // The path is ours, so none of the arguments reaches Qt.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     katalog::MessageBoxes messages;
-    katalog::TForm1 Form1(messages);
+    katalog::FolderDialog chooser;
+    katalog::SettingsFolderMemory memory;
+    katalog::TForm1 Form1(messages, chooser, memory, argument);
     Form1.show();
     return application.exec();
 }

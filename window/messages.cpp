@@ -7,20 +7,21 @@ namespace katalog {
 
 namespace {
 
-void ShowBox(QMessageBox::Icon icon, const QString& text) {
+void ShowBox(QMessageBox::Icon icon, const QString& text, const QString& detail) {
     QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    box.setDetailedText(detail);
     box.exec();
 }
 
 }  // namespace
 
-void MessageBoxes::ShowMessage(const QString& text) {
-    ShowBox(QMessageBox::NoIcon, text);
+void MessageBoxes::ShowMessage(const QString& text, const QString& detail) {
+    ShowBox(QMessageBox::NoIcon, text, detail);
 }
 
 void MessageBoxes::ShowError(const QString& text) {
-    ShowBox(QMessageBox::Critical, text);
+    ShowBox(QMessageBox::Critical, text, QString());
 }
 
 }  // namespace katalog

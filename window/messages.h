@@ -10,16 +10,17 @@ namespace katalog {
 class Messages {
 public:
     virtual ~Messages() = default;
-    // The simple message box: the reader's text for a faulty line.
-    virtual void ShowMessage(const QString& text) = 0;
+    // The simple message box: the reader's text for a faulty line, and the reader's account of
+    // the fault (keyword, field, token, reason) for whoever wants to mend the line.
+    virtual void ShowMessage(const QString& text, const QString& detail) = 0;
     // The error report of an action that failed; the program carries on afterwards.
     virtual void ShowError(const QString& text) = 0;
 };
 
-// Modal QMessageBoxes over the active window.
+// Modal QMessageBoxes over the active window; the detail sits behind the box's details button.
 class MessageBoxes final : public Messages {
 public:
-    void ShowMessage(const QString& text) override;
+    void ShowMessage(const QString& text, const QString& detail) override;
     void ShowError(const QString& text) override;
 };
 

@@ -2,8 +2,11 @@
 // again, faults and failed opens are reported once, and the list re-reads its own folder.
 
 #include <cerrno>
+#include <functional>
 #include <system_error>
 
+#include <QCheckBox>
+#include <QGuiApplication>
 #include <QPushButton>
 
 #include "scene/read_fault.h"
@@ -42,6 +45,8 @@ TEST_F(FileListTest, AFaultyFileIsReportedOncePerSelectionAndKeepsWhatWasRead) {
 
     ClickRow(0);
     EXPECT_EQ(recorder_.messages, QStringList{message});
+    // The box's details say what the command-line check says about the line.
+    EXPECT_EQ(recorder_.details, QStringList{R"(line: field 3 (x2): "x" is not a real number)"});
     EXPECT_EQ(form.windowTitle(), Title("Zły"));
     ASSERT_EQ(form.scene().Segments.size(), 2u);
     EXPECT_EQ(form.scene().Segments[1].X1, 1.0f);
@@ -59,6 +64,37 @@ TEST_F(FileListTest, AFaultyFileIsReportedOncePerSelectionAndKeepsWhatWasRead) {
     QTest::keyClick(form.FileListBox1, Qt::Key_Up);
     EXPECT_EQ(recorder_.messages, QStringList({message, message, message}));
     EXPECT_TRUE(recorder_.errors.isEmpty());
+    EXPECT_FALSE(recorder_.shownWhileBusy);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// Only reading a folder clears the selection; the colour switch then always reads the file the
+// picture shows.
+TEST_F(FileListTest, TheUserCannotClearTheSelection) {
+    Write("signal.obj", kSignal);
+    TForm1& form = Open();
+    FileListBox* list = form.FileListBox1;
+    const QPoint onName = list->visualItemRect(list->item(0)).center();
+    const QPoint belowNames = onName + QPoint(0, 5 * list->visualItemRect(list->item(0)).height());
+    ASSERT_FALSE(list->indexAt(belowNames).isValid());
+    const struct {
+        const char* name;
+        std::function<void()> act;
+    } attempts[] = {
+        {"a click below the names",
+         [&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, belowNames); }},
+        {"Ctrl+click on the name",
+         [&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, onName); }},
+        {"Ctrl+Space", [&] { QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier); }},
+    };
+    for (const auto& [name, act] : attempts) {
+        ClickRow(0);
+        act();
+        EXPECT_EQ(list->SelectedPath(), Folder() / "signal.obj") << "after " << name;
+    }
+
+    QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
+    EXPECT_EQ(Pixel(300, 300), kRed);
 }
 
 TEST_F(FileListTest, AClickOnTheSelectedFileShowsWhatItHoldsNow) {
@@ -90,6 +126,8 @@ TEST_F(FileListTest, AFileThatCannotBeOpenedIsReportedAndLeavesAWhiteArea) {
     EXPECT_TRUE(error.contains(QString::fromLocal8Bit(
         std::error_code(ENOENT, std::system_category()).message())))
         << error.toStdString();
+    EXPECT_FALSE(recorder_.shownWhileBusy);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(recorder_.messages.isEmpty());
     EXPECT_TRUE(SurfaceIsWhite());
     EXPECT_EQ(form.windowTitle(), QString::fromUtf8(BaseTitle));

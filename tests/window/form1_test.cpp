@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <QSlider>
 
@@ -36,7 +37,13 @@ TEST_F(StartTest, ControlsHaveTheirStartValues) {
     Write("signal.obj", kSignal);
     TForm1& form = Open();
 
+    // The list's rows and the drop-down's are equally high.
     EXPECT_EQ(form.FileListBox1->visualItemRect(form.FileListBox1->item(0)).height(), 13);
+    form.ComboBox1->showPopup();
+    const QAbstractItemView* dropDown = form.ComboBox1->view();
+    for (int row = 0; row < form.ComboBox1->count(); ++row)
+        EXPECT_EQ(dropDown->visualRect(dropDown->model()->index(row, 0)).height(), 13) << row;
+    form.ComboBox1->hidePopup();
 
     EXPECT_EQ(form.Button1->text(), QStringLiteral("odśwież"));
     EXPECT_EQ(form.CheckBox1->text(), QStringLiteral("kolor"));

@@ -1,11 +1,13 @@
 #pragma once
 // A window over a temporary folder of generated object files. The folder is the working
-// directory only while the window is made: the list must remember it by itself.
+// directory only while the window is made: the list must remember it by itself. The folder
+// dialog and the remembered folder are the tests' own.
 
 #include <filesystem>
 #include <system_error>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing/redraw.h"
+#include "tests/window/folder_doubles.h"
 #include "tests/window/message_recorder.h"
 #include "window/file_list_box.h"
 #include "window/form1.h"
@@ -56,20 +59,30 @@ protected:
     std::filesystem::path Folder() const { return folder_.path().toStdString(); }
 
     // `name` is bytes, exactly as the folder will hold it.
-    void Write(const std::string& name, std::string_view bytes) const {
-        std::ofstream out(Folder() / name, std::ios::binary);
+    void Write(const std::string& name, std::string_view bytes) const { WriteIn(Folder(), name, bytes); }
+
+    static void WriteIn(const std::filesystem::path& folder, const std::string& name,
+                        std::string_view bytes) {
+        std::ofstream out(folder / name, std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         ASSERT_TRUE(out.good()) << name;
     }
 
     // Makes and shows the window with the folder as the working directory.
-    TForm1& Open() {
+    TForm1& Open(const std::optional<std::filesystem::path>& argument = std::nullopt) {
+        return OpenIn(Folder(), argument);
+    }
+
+    TForm1& OpenIn(const std::filesystem::path& workingDirectory,
+                   const std::optional<std::filesystem::path>& argument = std::nullopt) {
         const std::filesystem::path previous = std::filesystem::current_path();
-        std::filesystem::current_path(Folder());
-        form_ = std::make_unique<TForm1>(recorder_);
+        std::filesystem::current_path(workingDirectory);
+        form_ = std::make_unique<TForm1>(recorder_, chooser_, memory_, argument);
         std::filesystem::current_path(previous);
         form_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        // What the window leaves for its event loop at the start.
+        QCoreApplication::processEvents();
         return *form_;
     }
 
@@ -101,6 +114,8 @@ protected:
     }
 
     MessageRecorder recorder_;
+    ChooserStub chooser_;
+    MemoryStub memory_;
 
 private:
     QTemporaryDir folder_;

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps what the window would have shown in its message boxes, so that no box waits for a click.
 
+#include <QGuiApplication>
 #include <QStringList>
 
 #include "window/messages.h"
@@ -9,11 +10,24 @@ namespace katalog::testing {
 
 class MessageRecorder final : public Messages {
 public:
-    void ShowMessage(const QString& text) override { messages << text; }
-    void ShowError(const QString& text) override { errors << text; }
+    void ShowMessage(const QString& text, const QString& detail) override {
+        Note();
+        messages << text;
+        details << detail;
+    }
+    void ShowError(const QString& text) override {
+        Note();
+        errors << text;
+    }
 
     QStringList messages;
+    QStringList details;
     QStringList errors;
+    // A box shown under the busy cursor would look as if the program were still working.
+    bool shownWhileBusy = false;
+
+private:
+    void Note() { shownWhileBusy |= QGuiApplication::overrideCursor() != nullptr; }
 };
 
 }  // namespace katalog::testing

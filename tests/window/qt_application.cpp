@@ -1,20 +1,28 @@
-// The widgets under test need one QApplication for the whole run.
+// The widgets under test need one QApplication for the whole run, and a configuration folder of
+// their own: no test may read or write the user's settings.
+#include <cstdlib>
 #include <memory>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 class QtApplication final : public ::testing::Environment {
 public:
-    void SetUp() override { application_ = std::make_unique<QApplication>(argc_, argv_); }
+    void SetUp() override {
+        ASSERT_TRUE(config_.isValid());
+        ::setenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit().constData(), 1);
+        application_ = std::make_unique<QApplication>(argc_, argv_);
+    }
     void TearDown() override { application_.reset(); }
 
 private:
     int argc_ = 1;
     char name_[13] = "window_tests";
     char* argv_[2] = {name_, nullptr};
+    QTemporaryDir config_;
     std::unique_ptr<QApplication> application_;
 };
 

@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QHelpEvent>
 #include <QSlider>
+#include <QToolTip>
 
 #include "tests/window/form_fixture.h"
 #include "window/error_texts.h"
@@ -126,6 +128,43 @@ TEST_F(ViewControlsTest, AnEditedTextDrawsGuidesOnlyWhenItNamesALayoutExactly) {
         EXPECT_EQ(Pixel(layout == 1 ? 251 : 398, 10), layout < 0 ? kWhite : kGrey) << text;
         EXPECT_EQ(form.ComboBox1->count(), 8) << text;  // typing adds no item
     }
+}
+
+// The tip names the world point under the pointer, in the slider's zoom and the field's shift.
+TEST_F(ViewControlsTest, TheTipOverTheDrawingGivesTheWorldPointUnderThePointer) {
+    TForm1& form = Open();
+    const QString separator = QLocale::system().decimalPoint();
+    const auto local = [&](QString text) { return text.replace(QLatin1Char('.'), separator); };
+    const auto tipAt = [&](QPoint pixel) {
+        QHelpEvent event(QEvent::ToolTip, pixel, form.Image1->mapToGlobal(pixel));
+        QCoreApplication::sendEvent(form.Image1, &event);
+        return QToolTip::text();
+    };
+    const struct {
+        int zoom;
+        const char* shift;
+        QPoint pixel;
+        const char* tip;
+    } cases[] = {
+        {13, "0", {300, 300}, "x = 0.00  y = 5.00"},
+        {13, "0", {250, 420}, "x = -2.55  y = -1.12"},
+        {13, "1.5", {250, 420}, "x = -4.05  y = -1.12"},
+        {13, "0.001", {300, 398}, "x = 0.00  y = 0.00"},  // -0.001 shows no minus
+        {40, "0", {301, 299}, "x = 0.01  y = 5.01"},
+    };
+    for (const auto& [zoom, shift, pixel, tip] : cases) {
+        form.TrackBar1->setValue(zoom);
+        form.Edit1->setText(local(shift));
+        EXPECT_EQ(tipAt(pixel), local(tip)) << shift << " at " << pixel.x() << "," << pixel.y();
+    }
+    ASSERT_TRUE(recorder_.errors.isEmpty());
+
+    // A shown tip follows the pointer.
+    form.TrackBar1->setValue(13);
+    form.Edit1->setText(QStringLiteral("0"));
+    ASSERT_EQ(tipAt({300, 300}), local("x = 0.00  y = 5.00"));
+    QTest::mouseMove(form.Image1, {250, 420});
+    EXPECT_EQ(QToolTip::text(), local("x = -2.55  y = -1.12"));
 }
 
 TEST_F(ViewControlsTest, ColourSwitchWithoutASelectionOnlyRedraws) {

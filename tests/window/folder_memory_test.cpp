@@ -1,0 +1,30 @@
+// The remembered catalogue, in the configuration folder the tests set up for themselves.
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "window/folder_memory.h"
+
+namespace katalog::testing {
+namespace {
+
+TEST(FolderMemoryTest, AFolderIsKeptAsBytesInTheConfigurationFolderForTheNextStart) {
+    const std::filesystem::path config = std::getenv("XDG_CONFIG_HOME");
+    const std::filesystem::path file = config / "katalog" / "katalog.conf";
+    // The folder is fresh: nothing of the user's settings shows through.
+    EXPECT_FALSE(SettingsFolderMemory().Recall().has_value());
+
+    // "sygnał" in Windows-1250: not valid UTF-8, and still the same folder afterwards.
+    const std::filesystem::path folder = "/katalogi/sygna\xb3";
+    SettingsFolderMemory().Remember(folder);
+    EXPECT_EQ(SettingsFolderMemory().Recall(), folder);
+    EXPECT_TRUE(std::filesystem::exists(file));
+
+    SettingsFolderMemory().Remember("/katalogi/nowy");
+    EXPECT_EQ(SettingsFolderMemory().Recall(), std::filesystem::path("/katalogi/nowy"));
+}
+
+}  // namespace
+}  // namespace katalog::testing

@@ -1,0 +1,106 @@
+// Which folder the list shows first, and what a path given to the viewer opens.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include <gtest/gtest.h>
+
+#include "tests/scene/temp_folder.h"
+#include "window/start_folder.h"
+
+namespace katalog::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// catalogue/ holds an object file and files that are none; empty/ holds no object file;
+// remembered/ is a catalogue the viewer showed before.
+class StartFolderTest : public ::testing::Test {
+protected:
+    StartFolderTest() {
+        for (const char* folder : {"catalogue", "empty", "remembered"})
+            fs::create_directory(root_.path() / folder);
+        root_.Write("catalogue/a.obj", "caption A\n");
+        root_.Write("catalogue/notes.txt", "");
+        root_.Write("catalogue/.hidden.obj", "");
+        root_.Write("empty/notes.txt", "");
+        root_.Write("remembered/b.obj", "caption B\n");
+        fs::create_symlink("../remembered/b.obj", At("catalogue/link.obj"));
+    }
+
+    fs::path At(const std::string& relative) const { return root_.path() / relative; }
+
+    TempFolder root_;
+};
+
+TEST_F(StartFolderTest, WithoutAnArgument) {
+    const struct {
+        const char* workingDirectory;
+        std::optional<std::string> remembered;
+        const char* shown;
+    } cases[] = {
+        {"catalogue", "remembered", "catalogue"},  // the working directory holds object files
+        {"empty", "remembered", "remembered"},
+        {"empty", std::nullopt, "empty"},
+        {"empty", "gone", "empty"},                // a remembered folder that is no more
+        {"empty", "catalogue/a.obj", "empty"},     // nor is a file a folder
+    };
+    for (const auto& [workingDirectory, remembered, shown] : cases) {
+        const std::optional<fs::path> memory = remembered ? std::optional(At(*remembered)) : std::nullopt;
+        const StartFolder start = ChooseStartFolder(std::nullopt, At(workingDirectory), memory);
+        EXPECT_EQ(start.target, (CatalogueTarget{At(shown), std::nullopt}))
+            << workingDirectory << " " << remembered.value_or("-");
+        EXPECT_FALSE(start.fault.has_value()) << workingDirectory;
+    }
+}
+
+TEST_F(StartFolderTest, AnArgumentThatOpensSomething) {
+    const struct {
+        fs::path argument;
+        const char* folder;
+        std::optional<std::string> file;
+    } cases[] = {
+        {At("remembered"), "remembered", std::nullopt},
+        {"../remembered", "remembered", std::nullopt},  // relative to the working directory
+        {".", "empty", std::nullopt},
+        {At("remembered") / "./", "remembered", std::nullopt},
+        {At("catalogue/a.obj"), "catalogue", "a.obj"},
+        {"../catalogue/a.obj", "catalogue", "a.obj"},
+        // A link opens in the folder it was chosen in, not in the one it points to.
+        {At("catalogue/link.obj"), "catalogue", "link.obj"},
+    };
+    for (const auto& [argument, folder, file] : cases) {
+        const StartFolder start = ChooseStartFolder(argument, At("empty"), At("remembered"));
+        const std::optional<fs::path> name = file ? std::optional<fs::path>(*file) : std::nullopt;
+        EXPECT_EQ(start.target, (CatalogueTarget{At(folder), name})) << argument;
+        EXPECT_FALSE(start.fault.has_value()) << argument;
+    }
+}
+
+// The fault names the path as given, made absolute; the list falls back to the rule without one.
+TEST_F(StartFolderTest, AnArgumentThatOpensNothingIsAFaultAndFallsBack) {
+    const struct {
+        const char* argument;
+        std::optional<std::errc> error;  // none: the path is there, but no folder or object file
+    } cases[] = {
+        {"missing", std::errc::no_such_file_or_directory},
+        {"catalogue/a.obj/inside", std::errc::not_a_directory},
+        {"catalogue/notes.txt", std::nullopt},
+        {"catalogue/.hidden.obj", std::nullopt},
+    };
+    for (const auto& [argument, error] : cases) {
+        const StartFolder start = ChooseStartFolder(fs::path(argument), root_.path(), At("remembered"));
+        ASSERT_TRUE(start.fault.has_value()) << argument;
+        EXPECT_EQ(start.fault->path, At(argument));
+        if (error)
+            EXPECT_EQ(start.fault->code, *error) << argument << ": " << start.fault->code.message();
+        else
+            EXPECT_FALSE(start.fault->code) << argument << ": " << start.fault->code.message();
+        EXPECT_EQ(start.target, (CatalogueTarget{At("remembered"), std::nullopt})) << argument;
+    }
+}
+
+}  // namespace
+}  // namespace katalog::testing
