@@ -39,6 +39,7 @@ public:
 
     void SetPenColor(int32_t color);
     void SetPenWidth(double width);
+    double PenWidth() const { return pen_width_; }  // pixels, at least 1
     void SetBrushColor(int32_t color);
     void SetBrushClear(bool clear);
 
