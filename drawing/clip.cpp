@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "drawing/view.h"
 
 namespace katalog {
 namespace {
@@ -48,9 +47,7 @@ std::array<HalfPlane, 4> SidesOf(const Box& box) {
 
 }  // namespace
 
-Box SurfaceBox(double margin) {
-    return {-margin, -margin, SurfaceSize + margin, SurfaceSize + margin};
-}
+Box SurfaceBox(int side, double margin) { return {-margin, -margin, side + margin, side + margin}; }
 
 bool ClipSegment(QPointF& a, QPointF& b, const Box& box) {
     for (const HalfPlane& side : SidesOf(box)) {

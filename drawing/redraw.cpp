@@ -72,7 +72,7 @@ void DrawPoly(Canvas& canvas, const View& view, const TPoly& p) {
 
 QString Redraw(Canvas& canvas, const Scene& scene, const View& view) {
     canvas.SetBrushColor(White);
-    canvas.FillRect(0, 0, SurfaceSize, SurfaceSize);
+    canvas.FillRect(0, 0, SurfacePixels(view), SurfacePixels(view));
     DrawTrackGuides(canvas, view);
     for (int32_t layer = FirstLayer; layer <= LastLayer; ++layer) {
         for (const TSegment& s : scene.Segments)
@@ -89,12 +89,12 @@ QString Redraw(Canvas& canvas, const Scene& scene, const View& view) {
 }
 
 QImage RenderSurface(const Scene& scene, const View& view, QString* title) {
-    QImage image(SurfaceSize, SurfaceSize, QImage::Format_RGB32);
+    QImage image(SurfacePixels(view), SurfacePixels(view), QImage::Format_RGB32);
     QString text;
     {
         // The painter ends before the image is handed on.
         QPainter painter(&image);
-        Canvas canvas(painter);
+        Canvas canvas(painter, SurfacePixels(view));
         text = Redraw(canvas, scene, view);
     }
     if (title) *title = text;

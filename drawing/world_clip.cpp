@@ -14,8 +14,6 @@ constexpr double NearPixels = 1 << 24;
 // What a stroke along the box's edge paints stays this far off the surface.
 constexpr double PenMargin = 8;
 
-constexpr double Centre = SurfaceSize / 2.0;
-
 double Dot(const QPointF& a, const QPointF& b) { return a.x() * b.x() + a.y() * b.y(); }
 
 // Where a point on the edge of the square of half side 1 lies along it: 0 to 8, counted from the
@@ -58,18 +56,20 @@ struct WorldClip::Edge {
 };
 
 WorldClip::WorldClip(const View& view, double pen_width)
-    // Twice the reach of the pen: a margin added to a pen of 1e40 pixels would be lost to rounding.
-    : view_(view), half_box_(std::max(NearPixels, 2 * (Centre + 0.5 * pen_width + PenMargin))) {}
+    : view_(view),
+      centre_(CentrePixel(view)),
+      // Twice the reach of the pen: a margin added to a pen of 1e40 pixels would be lost to rounding.
+      half_box_(std::max(NearPixels, 2 * (centre_ + 0.5 * pen_width + PenMargin))) {}
 
 bool WorldClip::IsNear(const QPointF& pixel) const {
-    return std::abs(pixel.x() - Centre) <= half_box_ && std::abs(pixel.y() - Centre) <= half_box_;
+    return std::abs(pixel.x() - centre_) <= half_box_ && std::abs(pixel.y() - centre_) <= half_box_;
 }
 
 WorldClip::Corner WorldClip::Place(const TVertex& v) const {
     const QPointF pixel(ToPixelX(view_, v.X), ToPixelY(view_, v.Y));
-    if (IsNear(pixel)) return {pixel - QPointF(Centre, Centre), true};
+    if (IsNear(pixel)) return {pixel - QPointF(centre_, centre_), true};
     const double x = static_cast<double>(v.X) + view_.Shift;
-    return {QPointF(x * view_.Scale, (5.0 - v.Y) * view_.Scale), false};
+    return {QPointF(x * DeviceScale(view_), (5.0 - v.Y) * DeviceScale(view_)), false};
 }
 
 // With a near corner the line runs from its pixel in the edge's direction. Between two far corners
@@ -93,7 +93,7 @@ WorldClip::Edge WorldClip::Solve(const TVertex& a, const Corner& ca, const TVert
     } else {
         const double c = static_cast<double>(a.X) * b.Y - static_cast<double>(b.X) * a.Y;
         const double k = c + dy * view_.Shift + 5.0 * dx;
-        const double distance = view_.Scale * k / length;
+        const double distance = DeviceScale(view_) * k / length;
         edge.base = QPointF(distance * dy / length, distance * dx / length);
     }
     edge.ta = Dot(ca.centred - edge.base, edge.dir);
@@ -191,7 +191,7 @@ void WorldClip::AppendFarPart(const Edge& edge, const Corner& ca, const Corner& 
 
 // From the last point of `out`, on the box's edge, along it the shorter way to `to`, also on it.
 void WorldClip::AppendAlongBox(const QPointF& to, std::vector<QPointF>& out) const {
-    const double start = AroundSquare(out.back() - QPointF(Centre, Centre));
+    const double start = AroundSquare(out.back() - QPointF(centre_, centre_));
     double turn = AroundSquare(to) - start;
     if (turn > 4) turn -= 8;
     if (turn <= -4) turn += 8;
@@ -209,6 +209,6 @@ QPointF WorldClip::OnBox(const QPointF& centred) const {
     return centred * (half_box_ / std::max(std::abs(centred.x()), std::abs(centred.y())));
 }
 
-QPointF WorldClip::ToPixel(const QPointF& centred) const { return centred + QPointF(Centre, Centre); }
+QPointF WorldClip::ToPixel(const QPointF& centred) const { return centred + QPointF(centre_, centre_); }
 
 }  // namespace katalog

@@ -52,6 +52,7 @@ private:
     QPointF ToPixel(const QPointF& centred) const;
 
     const View& view_;
+    double centre_;    // the surface's centre, in pixels from its top left
     double half_box_;  // half the side of the box, centred on the surface, in pixels
 };
 

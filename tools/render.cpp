@@ -21,7 +21,7 @@ int RenderObject(const std::string& file, const std::string& out, ImageFormat fo
     } catch (const OpenError& error) {
         return ReportFailure(err, error.what());
     }
-    const View view{ScaleForPosition(settings.zoom), settings.shift, settings.tracks};
+    const View view{ScaleForPosition(settings.zoom), settings.shift, settings.tracks, settings.scale};
     const bool written =
         format == ImageFormat::Svg ? WriteSvg(out, scene, view) : WritePng(out, RenderSurface(scene, view));
     if (!written) return ReportFailure(err, "cannot write " + out);

@@ -45,8 +45,9 @@ QByteArray SvgDocument(QSize size, const QString& title, const std::function<voi
 
 bool WriteSvg(const std::string& path, const Scene& scene, const View& view) {
     const QString title = QString::fromStdString(DisplayText(scene.ObjCaption));
-    const QByteArray document = SvgDocument(QSize(SurfaceSize, SurfaceSize), title, [&](QPainter& painter) {
-        Canvas canvas(painter);
+    const QSize size(SurfacePixels(view), SurfacePixels(view));
+    const QByteArray document = SvgDocument(size, title, [&](QPainter& painter) {
+        Canvas canvas(painter, SurfacePixels(view));
         Redraw(canvas, scene, view);
     });
     return WriteFileBytes(path, document);

@@ -130,6 +130,7 @@ void TForm1::AttachHandlers() {
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     // A save of the selected file from outside reads and draws it again, as a click on it does.
     connect(&selectedFileWatch_, &FileWatch::Saved, this, &TForm1::FileListBox1Click);
+    Image1->OnRatioChange([this] { Guarded([this] { RedrawView(); }); });
 }
 
 void TForm1::FormCreate() {
@@ -224,9 +225,10 @@ void TForm1::ReadSelectedFileAndRedraw() {
 void TForm1::RedrawView() {
     view_.TrackLayout =
         ComboBox1->findText(ComboBox1->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    view_.Ratio = Image1->devicePixelRatioF();
     QString title;
-    Image1->Paint([&](QPainter& painter) {
-        Canvas canvas(painter);
+    Image1->Paint(SurfacePixels(view_), view_.Ratio, [&](QPainter& painter) {
+        Canvas canvas(painter, SurfacePixels(view_));
         title = Redraw(canvas, scene_, view_);
     });
     setWindowTitle(title);
