@@ -25,8 +25,6 @@ constexpr double MaxPainterPenWidth = 16384;
 constexpr double PainterEllipseReach = 4096;
 // Everything drawn without QPainter's own shapes is cut to this window: the surface and a little.
 constexpr double WindowMargin = 2;
-// Half the window's diagonal: no narrower pen covers the window with one edge.
-constexpr double CoveringHalfWidth = (SurfaceSize + 2 * WindowMargin) * M_SQRT1_2;
 // Lines and polygons are clipped this far beyond the reach of the pen, so no cap, join or clip
 // edge of theirs shows on the surface.
 constexpr double ClipSlack = 2;
@@ -78,9 +76,11 @@ QColor ColorOf(int32_t bgr) {
 
 }  // namespace
 
-Canvas::Canvas(QPainter& painter) : painter_(painter) {
+Canvas::Canvas(QPainter& painter, int side) : painter_(painter), side_(side) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
 }
+
+Box Canvas::Surface(double margin) const { return SurfaceBox(side_, margin); }
 
 QColor Canvas::PenColor() const { return ColorOf(pen_color_); }
 QColor Canvas::BrushColor() const { return ColorOf(brush_color_); }
@@ -133,7 +133,7 @@ void Canvas::FillRect(double left, double top, double right, double bottom) {
     if (!HasFill() || !IsUsable(left) || !IsUsable(top) || !IsUsable(right) || !IsUsable(bottom)) {
         return;
     }
-    const Box window = SurfaceBox(WindowMargin);
+    const Box window = Surface(WindowMargin);
     const Box box{std::clamp(std::min(left, right), window.left, window.right),
                   std::clamp(std::min(top, bottom), window.top, window.bottom),
                   std::clamp(std::max(left, right), window.left, window.right),
@@ -148,7 +148,7 @@ void Canvas::LineTo(double x, double y) {
     QPointF to(x, y);
     position_ = to;
     if (!HasOutline()) return;
-    const Box guard = SurfaceBox(HalfPenWidth() + ClipSlack);
+    const Box guard = Surface(HalfPenWidth() + ClipSlack);
     if (guard.Contains(from) && guard.Contains(to) && pen_width_ <= MaxPainterPenWidth) {
         UsePen();
         painter_.drawLine(from, to);
@@ -164,7 +164,7 @@ void Canvas::Ellipse(double x1, double y1, double x2, double y2) {
     const Box box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
     const double reach = HasOutline() ? HalfPenWidth() : 0;
     const Box painted = Grown(box, reach);
-    if (!Overlaps(painted, SurfaceBox(WindowMargin))) return;
+    if (!Overlaps(painted, Surface(WindowMargin))) return;
 
     // A pen wider than the diameter leaves no hole: it paints the disc of the outer edge.
     if (HasOutline() && pen_width_ > 1 &&
@@ -172,7 +172,7 @@ void Canvas::Ellipse(double x1, double y1, double x2, double y2) {
         FillEllipse(painted, PenColor());
         return;
     }
-    if (Encloses(SurfaceBox(PainterEllipseReach), painted)) {
+    if (Encloses(Surface(PainterEllipseReach), painted)) {
         UsePen();
         UseBrush();
         painter_.drawEllipse(ToRect(box));
@@ -183,7 +183,7 @@ void Canvas::Ellipse(double x1, double y1, double x2, double y2) {
 }
 
 void Canvas::FillEllipse(const Box& box, const QColor& color) {
-    if (Encloses(SurfaceBox(PainterEllipseReach), box)) {
+    if (Encloses(Surface(PainterEllipseReach), box)) {
         painter_.setPen(Qt::NoPen);
         painter_.setBrush(color);
         painter_pen_current_ = false;
@@ -192,7 +192,7 @@ void Canvas::FillEllipse(const Box& box, const QColor& color) {
         return;
     }
     QPolygonF rows;
-    AppendEllipseRows(box, SurfaceBox(WindowMargin), rows);
+    AppendEllipseRows(box, Surface(WindowMargin), rows);
     QPainterPath region;
     region.addPolygon(rows);
     FillRegion(region, color);
@@ -203,7 +203,7 @@ void Canvas::FillEllipse(const Box& box, const QColor& color) {
 void Canvas::StrokeLargeEllipse(const Box& box) {
     const double half = HalfPenWidth();
     const double offset = pen_width_ <= 1 ? 0.5 : 0.0;
-    const Box window = SurfaceBox(WindowMargin);
+    const Box window = Surface(WindowMargin);
     QPolygonF outer;
     QPolygonF inner;
     AppendEllipseRows(Moved(Grown(box, half), offset), window, outer);
@@ -219,7 +219,7 @@ void Canvas::StrokeLargeEllipse(const Box& box) {
 
 void Canvas::Polygon(std::span<const QPointF> points) {
     if (points.size() < 2 || (!HasOutline() && !HasFill())) return;
-    const Box guard = SurfaceBox((HasOutline() ? HalfPenWidth() : 0) + ClipSlack);
+    const Box guard = Surface((HasOutline() ? HalfPenWidth() : 0) + ClipSlack);
     const bool inside = AllInside(points, guard);
     if (!inside && !AllUsable(points)) return;
     if (HasOutline() && FillSurfaceIfStrokeCoversIt(points, true)) return;
@@ -235,7 +235,7 @@ void Canvas::Polygon(std::span<const QPointF> points) {
     }
     if (points.size() > ManyPoints && DrawsOnImage()) {
         if (HasFill()) {
-            RowCover cover;
+            RowCover cover(side_);
             cover.AddPolygon(points);
             cover.Fill(painter_, BrushColor(), Qt::OddEvenFill);
         }
@@ -258,7 +258,7 @@ void Canvas::Polygon(std::span<const QPointF> points) {
 
 void Canvas::Polyline(std::span<const QPointF> points) {
     if (points.size() < 2 || !HasOutline()) return;
-    const Box guard = SurfaceBox(HalfPenWidth() + ClipSlack);
+    const Box guard = Surface(HalfPenWidth() + ClipSlack);
     const bool inside = AllInside(points, guard);
     if (!inside && !AllUsable(points)) return;
     if (FillSurfaceIfStrokeCoversIt(points, false)) return;
@@ -287,7 +287,7 @@ bool Canvas::DrawsOnImage() const {
 }
 
 void Canvas::FillClippedPolygon(std::span<const QPointF> points, const QColor& color) {
-    ClipPolygon(points, SurfaceBox(WindowMargin), clipped_);
+    ClipPolygon(points, Surface(WindowMargin), clipped_);
     if (clipped_.empty()) return;
     QPainterPath region;
     region.setFillRule(Qt::OddEvenFill);
@@ -299,8 +299,9 @@ void Canvas::FillClippedPolygon(std::span<const QPointF> points, const QColor& c
 // shows, and QPainter is spared stroking it (a 10k-point polyline 5000 pixels wide costs it
 // about 0.1 s).
 bool Canvas::FillSurfaceIfStrokeCoversIt(std::span<const QPointF> points, bool closed) {
-    if (HalfPenWidth() < CoveringHalfWidth) return false;
-    const Box window = SurfaceBox(WindowMargin);
+    // Half the window's diagonal: no narrower pen covers the window with one edge.
+    if (HalfPenWidth() < (side_ + 2 * WindowMargin) * M_SQRT1_2) return false;
+    const Box window = Surface(WindowMargin);
     if (!StrokeCoversBox(points, closed, HalfPenWidth(), window)) return false;
     painter_.fillRect(ToRect(window), PenColor());
     return true;
@@ -310,9 +311,9 @@ bool Canvas::FillSurfaceIfStrokeCoversIt(std::span<const QPointF> points, bool c
 // row by row on an image, where QPainter's cost would grow with the square of the number of
 // pieces; one path on a vector device.
 void Canvas::FillStrokeRegion(std::span<const QPointF> points, bool closed) {
-    const Box window = SurfaceBox(WindowMargin);
+    const Box window = Surface(WindowMargin);
     if (DrawsOnImage()) {
-        RowCover cover;
+        RowCover cover(side_);
         ForEachWideStrokePiece(
             points, closed, HalfPenWidth(), window, [&cover](const Box& disc) { cover.AddEllipse(disc); },
             [&cover](std::span<const QPointF> band) { cover.AddPolygon(band); });

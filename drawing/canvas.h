@@ -25,6 +25,8 @@
 #include <QColor>
 #include <QPointF>
 
+#include "drawing/view.h"
+
 class QPainter;
 class QPainterPath;
 
@@ -34,11 +36,12 @@ struct Box;
 
 class Canvas {
 public:
-    // `painter` must be active on a device of SurfaceSize x SurfaceSize pixels.
-    explicit Canvas(QPainter& painter);
+    // `painter` must be active on a device of `side` x `side` pixels (SurfacePixels of the view).
+    explicit Canvas(QPainter& painter, int side = SurfaceSize);
 
     void SetPenColor(int32_t color);
     void SetPenWidth(double width);
+    double PenWidth() const { return pen_width_; }  // pixels, at least 1
     void SetBrushColor(int32_t color);
     void SetBrushClear(bool clear);
 
@@ -53,6 +56,7 @@ public:
     void Polyline(std::span<const QPointF> points);
 
 private:
+    Box Surface(double margin) const;
     bool HasOutline() const { return pen_color_ >= 0; }
     bool HasFill() const { return !brush_clear_; }
     double HalfPenWidth() const { return 0.5 * pen_width_; }
@@ -73,6 +77,7 @@ private:
     void FillRegion(const QPainterPath& region, const QColor& color);
 
     QPainter& painter_;
+    int side_;
     int32_t pen_color_ = 0;
     double pen_width_ = 1;  // pixels; the one-pixel line is 1
     int32_t brush_color_ = 0xFFFFFF;

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "drawing/view.h"
 
 namespace katalog {
 namespace {
@@ -23,6 +22,11 @@ bool IsInside(const QPointF& p, const HalfPlane& side) {
     return side.keep_below ? v <= side.limit : v >= side.limit;
 }
 
+// Crossings are kept on a grid of 1/1024 pixel, finer than QPainter's own: the same line clipped
+// from different ends then meets the edge at the same point, not one a rounding error apart
+// that QPainter, truncating to its grid, might place a step off.
+double OnGrid(double v) { return std::nearbyint(v * 1024) / 1024; }
+
 // Where the segment between two points on opposite sides meets the side's edge.
 QPointF Crossing(const QPointF& a, const QPointF& b, const HalfPlane& side) {
     const double da = std::abs(Coordinate(a, side.axis) - side.limit);
@@ -31,7 +35,7 @@ QPointF Crossing(const QPointF& a, const QPointF& b, const HalfPlane& side) {
     const QPointF& far = da <= db ? b : a;
     const double t = (side.limit - Coordinate(near, side.axis)) /
                      (Coordinate(far, side.axis) - Coordinate(near, side.axis));
-    QPointF p(near.x() + t * (far.x() - near.x()), near.y() + t * (far.y() - near.y()));
+    QPointF p(OnGrid(near.x() + t * (far.x() - near.x())), OnGrid(near.y() + t * (far.y() - near.y())));
     (side.axis == 0 ? p.rx() : p.ry()) = side.limit;
     return p;
 }
@@ -43,9 +47,7 @@ std::array<HalfPlane, 4> SidesOf(const Box& box) {
 
 }  // namespace
 
-Box SurfaceBox(double margin) {
-    return {-margin, -margin, SurfaceSize + margin, SurfaceSize + margin};
-}
+Box SurfaceBox(int side, double margin) { return {-margin, -margin, side + margin, side + margin}; }
 
 bool ClipSegment(QPointF& a, QPointF& b, const Box& box) {
     for (const HalfPlane& side : SidesOf(box)) {

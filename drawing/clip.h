@@ -19,8 +19,8 @@ struct Box {
     }
 };
 
-// The surface grown by `margin` on every side.
-Box SurfaceBox(double margin);
+// The surface of `side` x `side` pixels grown by `margin` on every side.
+Box SurfaceBox(int side, double margin);
 
 // Clips the segment to `box` in place; false when no part of it lies inside.
 bool ClipSegment(QPointF& a, QPointF& b, const Box& box);

@@ -25,12 +25,13 @@ std::span<const double> GuideOffsets(int32_t layout) {
 
 void DrawTrackGuides(Canvas& canvas, const View& view) {
     canvas.SetPenColor(GuideColor);
-    canvas.SetPenWidth(RoundHalfEven(0.2 * view.Scale));
+    const double scale = DeviceScale(view);
+    canvas.SetPenWidth(RoundHalfEven(0.2 * scale));
+    const double centre = CentrePixel(view);
     for (const double d : GuideOffsets(view.TrackLayout)) {
-        const double column = d >= 0 ? 300.0 + RoundHalfEven(d * view.Scale)
-                                     : 300.0 - RoundHalfEven(-d * view.Scale);
+        const double column = d >= 0 ? centre + RoundHalfEven(d * scale) : centre - RoundHalfEven(-d * scale);
         canvas.MoveTo(column, 0);
-        canvas.LineTo(column, SurfaceSize);
+        canvas.LineTo(column, SurfacePixels(view));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QVarLengthArray>
 
 #include "drawing/guides.h"
+#include "drawing/world_clip.h"
 #include "scene/caption_text.h"
 
 namespace katalog {
@@ -25,8 +26,10 @@ void SetBrushFor(Canvas& canvas, int32_t fillColor) {
 void DrawSegment(Canvas& canvas, const View& view, const TSegment& s) {
     canvas.SetPenWidth(PixelPenWidth(view, s.Width));
     canvas.SetPenColor(s.Color);
-    canvas.MoveTo(ToPixelX(view, s.X1), ToPixelY(view, s.Y1));
-    canvas.LineTo(ToPixelX(view, s.X2), ToPixelY(view, s.Y2));
+    QPointF from, to;
+    if (!WorldClip(view, canvas.PenWidth()).Segment({s.X1, s.Y1}, {s.X2, s.Y2}, from, to)) return;
+    canvas.MoveTo(from.x(), from.y());
+    canvas.LineTo(to.x(), to.y());
 }
 
 void DrawCircle(Canvas& canvas, const View& view, const TCircle& c) {
@@ -43,19 +46,33 @@ void DrawPoly(Canvas& canvas, const View& view, const TPoly& p) {
     canvas.SetPenWidth(PixelPenWidth(view, p.Width));
     canvas.SetPenColor(p.PenColor);
     SetBrushFor(canvas, p.FillColor);
-    // Most polygons are small: their corners stay on the stack.
+    auto draw = [&](std::span<const QPointF> points) {
+        if (p.Closed)
+            canvas.Polygon(points);
+        else
+            canvas.Polyline(points);
+    };
+    const WorldClip clip(view, canvas.PenWidth());
+    // Most polygons are small and near: their corners stay on the stack.
     QVarLengthArray<QPointF, 64> points;
     points.reserve(static_cast<qsizetype>(p.Points.size()));
-    for (const TVertex& v : p.Points) points.append(QPointF(ToPixelX(view, v.X), ToPixelY(view, v.Y)));
-    if (p.Closed)
-        canvas.Polygon(points);
-    else
-        canvas.Polyline(points);
+    bool near = true;
+    for (const TVertex& v : p.Points) {
+        points.append(QPointF(ToPixelX(view, v.X), ToPixelY(view, v.Y)));
+        near = near && clip.IsNear(points.back());
+    }
+    if (near) {
+        draw(points);
+        return;
+    }
+    std::vector<QPointF> outline;
+    clip.Outline(p.Points, p.Closed, outline);
+    draw(outline);
 }
 
 QString Redraw(Canvas& canvas, const Scene& scene, const View& view) {
     canvas.SetBrushColor(White);
-    canvas.FillRect(0, 0, SurfaceSize, SurfaceSize);
+    canvas.FillRect(0, 0, SurfacePixels(view), SurfacePixels(view));
     DrawTrackGuides(canvas, view);
     for (int32_t layer = FirstLayer; layer <= LastLayer; ++layer) {
         for (const TSegment& s : scene.Segments)
@@ -72,12 +89,12 @@ QString Redraw(Canvas& canvas, const Scene& scene, const View& view) {
 }
 
 QImage RenderSurface(const Scene& scene, const View& view, QString* title) {
-    QImage image(SurfaceSize, SurfaceSize, QImage::Format_RGB32);
+    QImage image(SurfacePixels(view), SurfacePixels(view), QImage::Format_RGB32);
     QString text;
     {
         // The painter ends before the image is handed on.
         QPainter painter(&image);
-        Canvas canvas(painter);
+        Canvas canvas(painter, SurfacePixels(view));
         text = Redraw(canvas, scene, view);
     }
     if (title) *title = text;

@@ -22,7 +22,7 @@ void DrawSegment(Canvas& canvas, const View& view, const TSegment& s);
 void DrawCircle(Canvas& canvas, const View& view, const TCircle& c);
 void DrawPoly(Canvas& canvas, const View& view, const TPoly& p);
 
-// A fresh SurfaceSize x SurfaceSize RGB32 image with the view drawn on it; `title` receives the
+// A fresh RGB32 image of SurfacePixels(view) squared with the view drawn on it; `title` receives the
 // title when given.
 QImage RenderSurface(const Scene& scene, const View& view, QString* title = nullptr);
 

@@ -22,7 +22,8 @@ namespace katalog {
 
 class RowCover {
 public:
-    RowCover();
+    // Counts on a surface of `side` x `side` pixels.
+    explicit RowCover(int side);
 
     // Counts the closed polygon's edges with their direction: inside a polygon whose left side
     // runs down the surface the count rises by one. Its points must lie within a few thousand
@@ -39,7 +40,8 @@ public:
 private:
     void Touch(int first, int last);
 
-    // Per row, the change of the winding number at each pixel boundary 0..SurfaceSize.
+    int side_;
+    // Per row, the change of the winding number at each pixel boundary 0..side_.
     std::vector<int> steps_;
     int first_row_;  // the rows counted in so far, so that Fill passes over no others
     int last_row_;

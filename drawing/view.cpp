@@ -15,28 +15,30 @@ double RoundHalfEven(double value) {
     return std::nearbyint(value);
 }
 
+int CentrePixel(const View& view) { return static_cast<int>(RoundHalfEven(SurfaceSize / 2 * view.Ratio)); }
+
+int SurfacePixels(const View& view) { return 2 * CentrePixel(view); }
+
+double DeviceScale(const View& view) { return view.Scale * view.Ratio; }
+
 double ToPixelX(const View& view, double x) {
-    return 300.0 + RoundHalfEven((x + static_cast<double>(view.Shift)) * view.Scale);
+    return CentrePixel(view) + RoundHalfEven((x + static_cast<double>(view.Shift)) * DeviceScale(view));
 }
 
 double ToPixelY(const View& view, double y) {
-    return 300.0 - RoundHalfEven((y - 5.0) * view.Scale);
+    return CentrePixel(view) - RoundHalfEven((y - 5.0) * DeviceScale(view));
 }
 
 double PixelPenWidth(const View& view, double w) {
-    return RoundHalfEven(w * view.Scale * 0.2);
+    return RoundHalfEven(w * DeviceScale(view) * 0.2);
 }
 
-}  // namespace katalog
-
-namespace katalog {
-
 double ToWorldX(const View& view, double px) {
-    return (px - 300.0) / view.Scale - static_cast<double>(view.Shift);
+    return (px * view.Ratio - CentrePixel(view)) / DeviceScale(view) - static_cast<double>(view.Shift);
 }
 
 double ToWorldY(const View& view, double py) {
-    return 5.0 - (py - 300.0) / view.Scale;
+    return 5.0 - (py * view.Ratio - CentrePixel(view)) / DeviceScale(view);
 }
 
 }  // namespace katalog

@@ -2,6 +2,11 @@
 // How world units land on the 600 x 600 surface: one zoom, one horizontal shift, the world point
 // (-Shift, 5) at the surface's centre. Sums and products are formed in double from the single
 // inputs and rounded half to even; results stay doubles, so no file value can overflow them.
+//
+// On a screen of device pixel ratio k the surface is drawn in device pixels, never stretched:
+// Scale is multiplied by k, and the centre is Round(300 k) pixels from the top left, the surface
+// twice that wide, so the centre stays a whole pixel (k = 1.25: 375 and 750). At k = 1 this is
+// the classic 600 x 600 image exactly.
 
 #include <cstdint>
 
@@ -11,9 +16,10 @@ struct View {
     float Scale = 19.6f;       // pixels per world unit
     float Shift = 0.0f;        // world units added to every object x
     int32_t TrackLayout = 0;   // guide layout index; -1 or any unknown index draws none
+    double Ratio = 1;          // device pixels per pixel of the 600 x 600 surface
 };
 
-inline constexpr int SurfaceSize = 600;
+inline constexpr int SurfaceSize = 600;  // in pixels at ratio 1
 inline constexpr int DefaultZoomPosition = 13;
 inline constexpr int MaxZoomPosition = 40;
 
@@ -23,16 +29,18 @@ float ScaleForPosition(int position);
 // Nearest integer, ties to the even neighbour.
 double RoundHalfEven(double value);
 
-double ToPixelX(const View& view, double x);       // 300 + Round((x + Shift) * Scale)
-double ToPixelY(const View& view, double y);       // 300 - Round((y - 5) * Scale)
-double PixelPenWidth(const View& view, double w);  // Round(w * Scale * 0.2)
+int CentrePixel(const View& view);    // Round(300 * Ratio)
+int SurfacePixels(const View& view);  // the side: 2 * CentrePixel
+double DeviceScale(const View& view); // device pixels per world unit: Scale * Ratio
 
-}  // namespace katalog
+// With S = DeviceScale and C = CentrePixel (Scale and 300 at ratio 1):
+double ToPixelX(const View& view, double x);       // C + Round((x + Shift) * S)
+double ToPixelY(const View& view, double y);       // C - Round((y - 5) * S)
+double PixelPenWidth(const View& view, double w);  // Round(w * S * 0.2)
 
-namespace katalog {
-
-// The world point a surface pixel shows: the mapping above undone, without its rounding.
-double ToWorldX(const View& view, double px);  // (px - 300) / Scale - Shift
-double ToWorldY(const View& view, double py);  // 5 - (py - 300) / Scale
+// The world point under a point of the 600 x 600 surface (in pixels at ratio 1, as a widget
+// reports positions): the mapping above undone, without its rounding.
+double ToWorldX(const View& view, double px);  // (px * Ratio - C) / S - Shift
+double ToWorldY(const View& view, double py);  // 5 - (py * Ratio - C) / S
 
 }  // namespace katalog

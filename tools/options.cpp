@@ -91,6 +91,19 @@ float ShiftValue(const Option& option) {
     return value;
 }
 
+// A device pixel ratio written with ".": 1 to MaxRenderScale.
+double ScaleValue(const Option& option) {
+    double value = 0;
+    const char* end = option.value.data() + option.value.size();
+    const auto [stop, error] = std::from_chars(option.value.data(), end, value, std::chars_format::fixed);
+    const bool read = !option.value.empty() && error == std::errc() && stop == end;
+    if (!read || !(value >= 1 && value <= MaxRenderScale)) {
+        throw UsageError(std::string(option.name) + " wants a real number from 1 to 4 written with \".\", not \"" +
+                         std::string(option.value) + "\"");
+    }
+    return value;
+}
+
 std::string OneOperand(const SortedArguments& sorted, std::string_view subcommand) {
     if (sorted.operands.size() != 1) {
         throw UsageError(std::string(subcommand) + " reads exactly one FILE (\"-\" for standard input)");
@@ -144,7 +157,7 @@ ImageFormat FormatValue(const Option& option) {
 Command ParseRender(std::span<const std::string_view> args) {
     static constexpr OptionSpec kSpecs[] = {{"--color", false}, {"--zoom", true},    {"--shift", true},
                                             {"--tracks", true}, {"-o", true},        {"--out-dir", true},
-                                            {"--format", true}};
+                                            {"--format", true}, {"--scale", true}};
     SortedArguments sorted = Sort(args, kSpecs, "render");
     ViewSettings settings;
     std::string out;
@@ -155,6 +168,7 @@ Command ParseRender(std::span<const std::string_view> args) {
         else if (option.name == "--zoom") settings.zoom = IntegerIn(option, 0, MaxZoomPosition);
         else if (option.name == "--shift") settings.shift = ShiftValue(option);
         else if (option.name == "--tracks") settings.tracks = IntegerIn(option, 0, 7);
+        else if (option.name == "--scale") settings.scale = ScaleValue(option);
         else if (option.name == "--format") format = FormatValue(option);
         else if (option.name == "--out-dir") outDir = std::string(option.value);
         else out = std::string(option.value);

@@ -36,7 +36,10 @@ struct ViewSettings {
     int zoom = DefaultZoomPosition;  // the slider position, 0 to MaxZoomPosition
     float shift = 0.0f;
     int tracks = 0;                  // the track layout index, 0 to 7
+    double scale = 1;                // the screen's device pixel ratio, 1 to MaxRenderScale
 };
+
+inline constexpr double MaxRenderScale = 4;
 
 // render -o OUT FILE: one object, one image.
 struct RenderOptions {

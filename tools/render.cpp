@@ -22,7 +22,7 @@ int RenderObject(const std::string& file, const std::string& out, ImageFormat fo
     } catch (const OpenError& error) {
         return ReportFailure(err, error.what());
     }
-    const View view{ScaleForPosition(settings.zoom), settings.shift, settings.tracks};
+    const View view{ScaleForPosition(settings.zoom), settings.shift, settings.tracks, settings.scale};
     const QByteArray image =
         format == ImageFormat::Svg ? ViewSvg(scene, view) : EncodePng(RenderSurface(scene, view));
     if (const int written = WriteImage(out, image, err); written != ExitClean) return written;

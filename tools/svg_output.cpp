@@ -57,8 +57,9 @@ QByteArray SvgDocument(QSize size, const QString& title, const std::function<voi
 
 QByteArray ViewSvg(const Scene& scene, const View& view) {
     const QString title = QString::fromStdString(DisplayText(scene.ObjCaption));
-    return SvgDocument(QSize(SurfaceSize, SurfaceSize), title, [&](QPainter& painter) {
-        Canvas canvas(painter);
+    const QSize size(SurfacePixels(view), SurfacePixels(view));
+    return SvgDocument(size, title, [&](QPainter& painter) {
+        Canvas canvas(painter, SurfacePixels(view));
         Redraw(canvas, scene, view);
     });
 }

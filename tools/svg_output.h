@@ -1,7 +1,7 @@
 #pragma once
 // SVG documents drawn through QPainter: the view as a file (the same Canvas and Redraw as the
-// viewer's surface, recorded as vectors on a 600 x 600 user space), and the documents a sheet is
-// put together from.
+// viewer's surface, recorded as vectors on a square user space of SurfacePixels(view)), and the
+// documents a sheet is put together from.
 
 #include <functional>
 #include <memory>

@@ -6,9 +6,10 @@ std::string_view UsageText() {
     return R"(Usage:
   katalog-tool check [--color | --mono] PATH...
   katalog-tool dump [--color] FILE
-  katalog-tool render [--color] [--zoom P] [--shift S] [--tracks N] -o OUT.png|OUT.svg FILE
-  katalog-tool render [--color] [--zoom P] [--shift S] [--tracks N] [--format png|svg]
-                      --out-dir DIR FILE|FOLDER...
+  katalog-tool render [--color] [--zoom P] [--shift S] [--tracks N] [--scale K]
+                      -o OUT.png|OUT.svg FILE
+  katalog-tool render [--color] [--zoom P] [--shift S] [--tracks N] [--scale K]
+                      [--format png|svg] --out-dir DIR FILE|FOLDER...
   katalog-tool sheet [--color] [--columns N] [--cell PX] [--rows R] -o OUT.png|OUT.svg FOLDER
   katalog-tool --help | --version
 
@@ -48,6 +49,10 @@ Options:
                2 to 7 one to six tracks (default 0)
   -o OUT       the image to write: OUT.png or OUT.svg (sheet: its first page)
   --out-dir DIR  render: the folder for one image per object
+  --scale K    render: the device pixel ratio of the screen to draw for, a real
+               number from 1 to 4 written with "." (default 1): the surface is
+               drawn as the viewer draws it on such a screen, Round(300 K) x 2
+               pixels wide (K = 2: 1200 x 1200), never stretched
   --format F   render --out-dir: png (default) or svg
   --columns N  sheet: cells in a row (default 6, or as many as there are objects)
   --cell PX    sheet: the width of a cell in pixels, 64 to 600 (default 200); the

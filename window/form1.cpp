@@ -164,6 +164,7 @@ void TForm1::AttachHandlers() {
     connect(&selectedFileWatch_, &FileWatch::Saved, this, &TForm1::FileListBox1Click);
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, &TForm1::OpenFolderKey);
     new CoordinateTip(Image1, view_);
+    Image1->OnRatioChange([this] { Guarded([this] { RedrawView(); }); });
 }
 
 void TForm1::FormCreate() {
@@ -301,9 +302,10 @@ void TForm1::ReadSelectedFileAndRedraw() {
 void TForm1::RedrawView() {
     view_.TrackLayout =
         ComboBox1->findText(ComboBox1->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    view_.Ratio = Image1->devicePixelRatioF();
     QString title;
-    Image1->Paint([&](QPainter& painter) {
-        Canvas canvas(painter);
+    Image1->Paint(SurfacePixels(view_), view_.Ratio, [&](QPainter& painter) {
+        Canvas canvas(painter, SurfacePixels(view_));
         title = Redraw(canvas, scene_, view_);
     });
     setWindowTitle(title);

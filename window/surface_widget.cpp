@@ -1,6 +1,6 @@
 #include "window/surface_widget.h"
 
-#include <QPaintEvent>
+#include <QEvent>
 #include <QPainter>
 
 #include "drawing/view.h"
@@ -15,17 +15,31 @@ SurfaceWidget::SurfaceWidget(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void SurfaceWidget::Paint(const std::function<void(QPainter&)>& draw) {
+void SurfaceWidget::Paint(int side, double ratio, const std::function<void(QPainter&)>& draw) {
+    if (surface_.width() != side) surface_ = QImage(side, side, QImage::Format_RGB32);
+    // The drawing counts in device pixels: a painter on an image of another ratio would scale it.
+    surface_.setDevicePixelRatio(1);
     {
         QPainter painter(&surface_);
         draw(painter);
     }
+    surface_.setDevicePixelRatio(ratio);
     update();
 }
 
-void SurfaceWidget::paintEvent(QPaintEvent* event) {
+bool SurfaceWidget::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // Qt 6.4 tells a widget that it moved to another screen only by this internal event.
+    if (event->type() == QEvent::ScreenChangeInternal && devicePixelRatioF() != surface_.devicePixelRatio() &&
+        ratio_changed_) {
+        ratio_changed_();
+    }
+    return handled;
+}
+
+void SurfaceWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), surface_, event->rect());
+    painter.drawImage(QPointF(0, 0), surface_);
 }
 
 }  // namespace katalog

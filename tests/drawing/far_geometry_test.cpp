@@ -17,6 +17,12 @@ std::vector<int> RowsOf(const QImage& image, int x, int32_t color) {
     return rows;
 }
 
+bool Shows(const QImage& image, int32_t color) {
+    for (int y = 0; y < image.height(); ++y)
+        if (!ColumnsOf(image, y, color).empty()) return true;
+    return false;
+}
+
 TEST(FarGeometry, LongSegmentsCoverTheSamePixelsAsShortOnes) {
     for (float width : {0.0f, 1.0f, 3.0f}) {
         Scene near, far;
@@ -39,6 +45,95 @@ TEST(FarGeometry, DiagonalFromTenMillionPixelsAwayPassesThroughItsPoints) {
         EXPECT_LE(rows.front(), 600 - x) << x;
         EXPECT_GE(rows.back(), 600 - x - 1) << x;
         EXPECT_LE(rows.back() - rows.front(), 6) << x;
+    }
+}
+
+// A line through points that map to whole pixels covers the same pixels whether its ends are those
+// points or lie 1e15, 1e20 or 3e38 world units away along it; so do a polygon's edge and a
+// polyline's. The near shapes reach well beyond the surface, so the far ones can show no more.
+TEST(FarGeometry, ShapesGivenFromAfarCoverThePixelsOfTheSameShapesGivenNear) {
+    struct Where {
+        int zoom;
+        float offset;  // world units the line's crossing of row y = 5 lies left of the centre
+        float near;    // how far the near shapes reach, in world units
+    };
+    // Scales 19.6 (60 units are 1176.00002 px), 40, 90 and 160; offsets of whole pixels there.
+    const Where views[] = {{13, 0, 60}, {19, 0, 40}, {19, -1.25f, 40}, {29, 0.5f, 40}, {39, 0.25f, 40},
+                           {39, -1, 40}};
+    // Lines through the world origin, whose far points are singles: multiples of these directions.
+    const TVertex directions[] = {{1, 1}, {1, -1}, {0.5f, 1}, {-1, 0.5f}};
+    const char* names[] = {"segment", "polygon", "polyline"};
+    const std::vector<int32_t> colors[] = {{Red}, {Blue, Black}, {Black}};
+    auto shapes = [](TVertex d, float reach, float width) {
+        const TVertex back{-reach * d.X, -reach * d.Y}, ahead{reach * d.X, reach * d.Y};
+        const TVertex aside{reach * d.Y, -reach * d.X};
+        const TVertex onRow5{5 * d.X / d.Y, 5};  // the polyline turns there and runs along the row
+        std::vector<Scene> scenes(3);
+        scenes[0].Segments.push_back({back.X, back.Y, ahead.X, ahead.Y, width, Red, 0});
+        scenes[1].Polys.push_back({{back, ahead, aside}, width, Black, Blue, true, 0});
+        scenes[2].Polys.push_back({{back, onRow5, {reach, 5}}, width, Black, 0, false, 0});
+        return scenes;
+    };
+    for (const Where& where : views) {
+        for (const TVertex& d : directions) {
+            const View view = ViewAt(where.zoom, -5 * d.X / d.Y + where.offset);
+            for (const float width : {0.0f, 0.5f}) {
+                const std::vector<Scene> near = shapes(d, where.near, width);
+                for (const float reach : {1e15f, 1e20f, 3e38f}) {
+                    const std::vector<Scene> far = shapes(d, reach, width);
+                    for (size_t i = 0; i < near.size(); ++i) {
+                        const QImage expected = RenderSurface(near[i], view);
+                        for (const int32_t color : colors[i]) ASSERT_TRUE(Shows(expected, color)) << names[i];
+                        EXPECT_TRUE(expected == RenderSurface(far[i], view))
+                            << names[i] << " zoom " << where.zoom << " offset " << where.offset
+                            << " direction " << d.X << "," << d.Y << " width " << width << " reach " << reach;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Polygons with every corner far away: what they fill on the surface depends on where their edges
+// cross it and on which side of it the edges that miss it pass.
+TEST(FarGeometry, PolygonsWithOnlyFarCornersFillAsTheSamePolygonsWithNearOnes) {
+    enum Fill { Nothing, Part, Everything };
+    struct Case {
+        const char* name;
+        std::vector<TVertex> (*corners)(float r);
+        Fill fill;
+    };
+    const Case cases[] = {
+        {"below a line above the surface", [](float r) -> std::vector<TVertex> {
+             return {{-r, -r}, {r, -r}, {r, 25}, {-r, 25}}; }, Everything},
+        {"above that line", [](float r) -> std::vector<TVertex> {
+             return {{-r, 25}, {r, 25}, {r, r}, {-r, r}}; }, Nothing},
+        {"below a line across the surface", [](float r) -> std::vector<TVertex> {
+             return {{-r, -r}, {r, -r}, {r, 7}, {-r, 7}}; }, Part},
+        {"a diamond around the surface", [](float r) -> std::vector<TVertex> {
+             return {{r, 0}, {0, r}, {-r, 0}, {0, -r}}; }, Everything},
+        {"a bow tie crossing itself on the surface", [](float r) -> std::vector<TVertex> {
+             return {{-r, -r}, {r, r}, {r, -r}, {-r, r}}; }, Part},
+    };
+    auto fill = [](const QImage& image) {
+        size_t blue = 0;
+        for (int y = 0; y < SurfaceSize; ++y) blue += ColumnsOf(image, y, Blue).size();
+        return blue == 0 ? Nothing : blue == size_t(SurfaceSize) * SurfaceSize ? Everything : Part;
+    };
+    auto render = [](const Case& c, float r, const View& view) {
+        Scene scene;
+        scene.Polys.push_back({c.corners(r), 1, -1, Blue, true, 0});
+        return RenderSurface(scene, view);
+    };
+    for (const int zoom : {19, 29}) {
+        for (const Case& c : cases) {
+            const QImage near = render(c, 100, ViewAt(zoom));
+            ASSERT_EQ(fill(near), c.fill) << c.name;
+            for (const float r : {1e15f, 1e20f, 3e38f}) {
+                EXPECT_TRUE(near == render(c, r, ViewAt(zoom)))
+                    << c.name << " zoom " << zoom << " reach " << r;
+            }
+        }
     }
 }
 

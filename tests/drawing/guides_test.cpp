@@ -50,6 +50,25 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{7, {104, 202, 300, 398, 496, 594}}, LayoutCase{-1, {}},
                       LayoutCase{8, {}}));
 
+// At ratio 2 the surface is 1200 pixels wide; axes 5 units apart lie Round(5 x 39.2) = 196 device
+// pixels apart around column 600, and the guides are Round(0.2 x 39.2) = 8 pixels wide.
+TEST(Guides, AtDeviceRatioTwoFollowTheDoubledScale) {
+    View view = ViewAt(13, 0, 4);
+    view.Ratio = 2;
+    const QImage image = RenderSurface(Scene{}, view);
+    ASSERT_EQ(image.size(), QSize(1200, 1200));
+    const auto runs = GreyRuns(image, 700);
+    ASSERT_EQ(runs.size(), 3u);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const int axis = 404 + 196 * static_cast<int>(i);
+        EXPECT_EQ(runs[i].second - runs[i].first + 1, 8) << axis;
+        EXPECT_LE(runs[i].first, axis);
+        EXPECT_GE(runs[i].second, axis);
+    }
+    EXPECT_EQ(GreyRuns(image, 0), runs);
+    EXPECT_EQ(GreyRuns(image, 1199), runs);
+}
+
 TEST(Guides, AtTheSmallestZoomAreOnePixelWide) {
     // Round(0.2 * 0.1) is 0: the thinnest line.
     const QImage image = RenderSurface(Scene{}, ViewAt(0, 0, 7));

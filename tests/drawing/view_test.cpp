@@ -40,6 +40,28 @@ INSTANTIATE_TEST_SUITE_P(
                       MappingCase{10.0f, 0, 0.75, 4.25, 308, 308},
                       MappingCase{19.6f, 2.5f, 0, 5, 349, 300}));  // Round(49)
 
+// At a device pixel ratio the centre is Round(300 k) (337.5 goes to 338), the side twice that, and
+// Scale is k times as large, rounded as at ratio 1.
+TEST(View, DeviceRatioScalesTheMappingAroundAWholeCentrePixel) {
+    struct Case {
+        double ratio;
+        int centre;
+        double column, row, pen;  // of world (1, 6), pen width 1, at Scale 19.6
+    };
+    const Case cases[] = {{1, 300, 320, 280, 4},     {1.25, 375, 400, 350, 5},  {1.5, 450, 479, 421, 6},
+                          {1.75, 525, 559, 491, 7},  {2, 600, 639, 561, 8},     {1.001, 300, 320, 280, 4},
+                          {1.125, 338, 360, 316, 4}, {4, 1200, 1278, 1122, 16}};
+    for (const Case& c : cases) {
+        View view;
+        view.Ratio = c.ratio;
+        EXPECT_EQ(CentrePixel(view), c.centre) << c.ratio;
+        EXPECT_EQ(SurfacePixels(view), 2 * c.centre) << c.ratio;
+        EXPECT_EQ(ToPixelX(view, 1), c.column) << c.ratio;
+        EXPECT_EQ(ToPixelY(view, 6), c.row) << c.ratio;
+        EXPECT_EQ(PixelPenWidth(view, 1), c.pen) << c.ratio;
+    }
+}
+
 TEST(View, PenWidthIsAFifthOfTheScaledWidth) {
     const View view;
     EXPECT_EQ(PixelPenWidth(view, 1), 4);     // 3.92

@@ -42,10 +42,13 @@ struct Settings {
     std::string shift;
     float shiftValue;
     int tracks;
+    std::string scale = "1";
+    double scaleValue = 1;
 };
 
 void PrintTo(const Settings& s, std::ostream* out) {
-    *out << (s.color ? "--color " : "") << "--zoom " << s.zoom << " --shift " << s.shift << " --tracks " << s.tracks;
+    *out << (s.color ? "--color " : "") << "--zoom " << s.zoom << " --shift " << s.shift << " --tracks "
+         << s.tracks << " --scale " << s.scale;
 }
 
 class RenderPng : public ::testing::TestWithParam<Settings> {};
@@ -54,17 +57,19 @@ TEST_P(RenderPng, IsTheViewersSurfacePixelForPixel) {
     const Settings& s = GetParam();
     const TempFolder folder;
     const auto file = folder.Write("f.obj", kObject);
-    std::vector<std::string> args = {"render", "--zoom", std::to_string(s.zoom), "--shift", s.shift,
-                                     "--tracks", std::to_string(s.tracks), "-o", "out.png", "f.obj"};
+    std::vector<std::string> args = {"render",  "--zoom",  std::to_string(s.zoom), "--shift", s.shift,
+                                     "--tracks", std::to_string(s.tracks), "--scale", s.scale, "-o", "out.png",
+                                     "f.obj"};
     if (s.color) args.insert(args.begin() + 1, "--color");
     const auto run = RunTool(folder.path(), args);
     ASSERT_EQ(run.status, 0) << run.err;
 
     Scene scene;
     ASSERT_FALSE(LoadObjectFile(scene, file, s.color));
-    const QImage expected = RenderSurface(scene, View{ScaleForPosition(s.zoom), s.shiftValue, s.tracks});
+    const View view{ScaleForPosition(s.zoom), s.shiftValue, s.tracks, s.scaleValue};
+    const QImage expected = RenderSurface(scene, view);
     const QImage written(QString::fromStdString((folder.path() / "out.png").string()));
-    ASSERT_EQ(written.size(), QSize(SurfaceSize, SurfaceSize));
+    ASSERT_EQ(written.size(), QSize(SurfacePixels(view), SurfacePixels(view)));
     EXPECT_TRUE(written.convertToFormat(QImage::Format_RGB32) == expected);
 }
 
@@ -72,7 +77,11 @@ INSTANTIATE_TEST_SUITE_P(Settings, RenderPng,
                          ::testing::Values(Settings{false, 13, "0", 0.0f, 0}, Settings{true, 13, "0", 0.0f, 3},
                                            Settings{true, 9, "2.5", 2.5f, 1}, Settings{false, 0, "-0.1", -0.1f, 7},
                                            Settings{true, 40, "0.3", 0.3f, 5},
-                                           Settings{false, 20, "1e-1", 0.1f, 2}));
+                                           Settings{false, 20, "1e-1", 0.1f, 2},
+                                           Settings{true, 13, "0", 0.0f, 3, "2", 2},
+                                           Settings{false, 9, "2.5", 2.5f, 1, "1.5", 1.5},
+                                           Settings{true, 40, "0.3", 0.3f, 5, "1.25", 1.25},
+                                           Settings{false, 13, "0", 0.0f, 7, "4", 4}));
 
 TEST(Render, DefaultsToTheViewersStartSettings) {
     const TempFolder folder;
@@ -85,31 +94,35 @@ TEST(Render, DefaultsToTheViewersStartSettings) {
     EXPECT_TRUE(written.convertToFormat(QImage::Format_RGB32) == RenderSurface(scene, View{}));
 }
 
-TEST(Render, SvgIsA600PixelDocumentWithEvenOddFills) {
+// 600 user units a side, or the device pixels of --scale.
+TEST(Render, SvgIsASurfaceSizedDocumentWithEvenOddFills) {
     const TempFolder folder;
     folder.Write("f.obj", kObject);
-    const auto run = RunTool(folder.path(), {"render", "--color", "--tracks", "2", "-o", "out.SVG", "f.obj"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    for (const auto& [scale, box] : {std::pair("1", "0 0 600 600"), std::pair("1.5", "0 0 900 900")}) {
+        const auto run = RunTool(
+            folder.path(), {"render", "--color", "--tracks", "2", "--scale", scale, "-o", "out.SVG", "f.obj"});
+        ASSERT_EQ(run.status, 0) << run.err;
 
-    QXmlStreamReader xml(QByteArray::fromStdString(ReadBytes(folder.path() / "out.SVG")));
-    QString root_box;
-    int paths = 0;
-    int even_odd_paths = 0;
-    int circles = 0;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == u"svg") root_box = xml.attributes().value("viewBox").toString();
-        if (xml.name() == u"circle" || xml.name() == u"ellipse") ++circles;
-        if (xml.name() == u"path" || xml.name() == u"polygon") {
-            ++paths;
-            if (xml.attributes().value("fill-rule") == u"evenodd") ++even_odd_paths;
+        QXmlStreamReader xml(QByteArray::fromStdString(ReadBytes(folder.path() / "out.SVG")));
+        QString root_box;
+        int paths = 0;
+        int even_odd_paths = 0;
+        int circles = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            if (xml.name() == u"svg") root_box = xml.attributes().value("viewBox").toString();
+            if (xml.name() == u"circle" || xml.name() == u"ellipse") ++circles;
+            if (xml.name() == u"path" || xml.name() == u"polygon") {
+                ++paths;
+                if (xml.attributes().value("fill-rule") == u"evenodd") ++even_odd_paths;
+            }
         }
+        ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_EQ(root_box, box);
+        EXPECT_GT(paths, 0);
+        EXPECT_EQ(even_odd_paths, paths);
+        EXPECT_GE(circles, 2);
     }
-    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_EQ(root_box, "0 0 600 600");
-    EXPECT_GT(paths, 0);
-    EXPECT_EQ(even_odd_paths, paths);
-    EXPECT_GE(circles, 2);
 }
 
 TEST(Render, DrawsWhatWasReadFromAFaultyFileAndEndsWithOne) {
