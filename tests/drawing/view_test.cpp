@@ -62,6 +62,19 @@ TEST(View, DeviceRatioScalesTheMappingAroundAWholeCentrePixel) {
     }
 }
 
+TEST(View, ToWorldUndoesTheMappingAtEveryRatio) {
+    // A widget reports positions in pixels of the 600 x 600 surface whatever the screen's ratio, so
+    // the point under the pointer is the same world point at every ratio: the surface's centre is
+    // (-Shift, 5) even where the centre's device pixel was rounded (1.125: 338, not 337.5).
+    for (const double ratio : {1.0, 1.125, 1.25, 1.5, 2.0}) {
+        View view{10.0f, 1.5f, 0, ratio};
+        EXPECT_DOUBLE_EQ(ToWorldX(view, CentrePixel(view) / ratio), -1.5) << ratio;
+        EXPECT_DOUBLE_EQ(ToWorldY(view, CentrePixel(view) / ratio), 5) << ratio;
+        EXPECT_DOUBLE_EQ(ToWorldX(view, (CentrePixel(view) + 20 * ratio) / ratio), 0.5) << ratio;
+        EXPECT_DOUBLE_EQ(ToWorldY(view, (CentrePixel(view) + 20 * ratio) / ratio), 3) << ratio;
+    }
+}
+
 TEST(View, PenWidthIsAFifthOfTheScaledWidth) {
     const View view;
     EXPECT_EQ(PixelPenWidth(view, 1), 4);     // 3.92
