@@ -20,19 +20,15 @@ namespace {
 
 using VariantCheck = std::function<std::optional<ReadFault>(bool WantColor)>;
 
-// The first fault of each variant asked for. A line that both variants read faults the same way
-// in both, so it is reported once; a line under "monochrome" or "colored" carries its variant.
+// The first fault of each variant asked for; a line under "monochrome" or "colored" carries its
+// variant.
 std::vector<ReadFault> FaultsOf(Variants variants, const VariantCheck& check) {
     std::vector<ReadFault> faults;
     for (const bool WantColor : {false, true}) {
         if (variants == (WantColor ? Variants::Monochrome : Variants::Color)) continue;
         if (std::optional<ReadFault> fault = check(WantColor)) faults.push_back(std::move(*fault));
     }
-    std::sort(faults.begin(), faults.end(), [](const ReadFault& a, const ReadFault& b) { return a.line < b.line; });
-    faults.erase(std::unique(faults.begin(), faults.end(),
-                             [](const ReadFault& a, const ReadFault& b) { return a.line == b.line; }),
-                 faults.end());
-    return faults;
+    return FaultsOncePerLine(std::move(faults));
 }
 
 class Checker {

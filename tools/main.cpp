@@ -10,8 +10,10 @@
 #include <QGuiApplication>
 
 #include "tools/check.h"
+#include "tools/diff.h"
 #include "tools/dump.h"
 #include "tools/export.h"
+#include "tools/in_order.h"
 #include "tools/options.h"
 #include "tools/render.h"
 #include "tools/sheet.h"
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
                           [](const RenderOptions& render) { return RunRender(render, std::cerr); },
                           [](const ExportOptions& batch) { return RunExport(batch, std::cerr); },
                           [&](const SheetOptions& sheet) { return RunSheetWithFonts(argc, argv, sheet); },
+                          [](const DiffOptions& diff) { return RunDiff(diff, std::cout, std::cerr, nullptr, MachineCores()); },
                       },
                       command);
 }
