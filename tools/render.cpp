@@ -12,6 +12,11 @@
 
 namespace katalog {
 
+bool WriteSceneImage(const std::string& out, ImageFormat format, const Scene& scene, const ViewSettings& settings) {
+    const View view{ScaleForPosition(settings.zoom), settings.shift, settings.tracks};
+    return format == ImageFormat::Svg ? WriteSvg(out, scene, view) : WritePng(out, RenderSurface(scene, view));
+}
+
 int RenderObject(const std::string& file, const std::string& out, ImageFormat format, const ViewSettings& settings,
                  std::ostream& err) {
     Scene scene;
@@ -21,10 +26,7 @@ int RenderObject(const std::string& file, const std::string& out, ImageFormat fo
     } catch (const OpenError& error) {
         return ReportFailure(err, error.what());
     }
-    const View view{ScaleForPosition(settings.zoom), settings.shift, settings.tracks};
-    const bool written =
-        format == ImageFormat::Svg ? WriteSvg(out, scene, view) : WritePng(out, RenderSurface(scene, view));
-    if (!written) return ReportFailure(err, "cannot write " + out);
+    if (!WriteSceneImage(out, format, scene, settings)) return ReportFailure(err, "cannot write " + out);
     if (!fault) return ExitClean;
     err << FaultLine(file, *fault);
     return ExitFaulty;
