@@ -72,7 +72,7 @@ void Export500(benchmark::State& state) {
     options.paths = {folder.objects_path().string()};
     for (auto _ : state) {
         std::ostringstream err;
-        if (RunExport(options, err) != 0) state.SkipWithError(err.str().c_str());
+        if (RunExport(options, err, MachineCores()) != 0) state.SkipWithError(err.str().c_str());
     }
     state.counters["objects"] = 500;
 }

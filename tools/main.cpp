@@ -60,10 +60,10 @@ int main(int argc, char** argv) {
     return std::visit(Overloaded{
                           [](const HelpRequest&) { return std::cout << UsageText(), int{ExitClean}; },
                           [](const VersionRequest&) { return std::cout << VersionText(), int{ExitClean}; },
-                          [](const CheckOptions& check) { return RunCheck(check, std::cout, std::cerr); },
+                          [](const CheckOptions& check) { return RunCheck(check, std::cout, std::cerr, MachineCores()); },
                           [](const DumpOptions& dump) { return RunDump(dump, std::cout, std::cerr); },
                           [](const RenderOptions& render) { return RunRender(render, std::cerr); },
-                          [](const ExportOptions& batch) { return RunExport(batch, std::cerr); },
+                          [](const ExportOptions& batch) { return RunExport(batch, std::cerr, MachineCores()); },
                           [&](const SheetOptions& sheet) {
                               return WithFonts(argc, argv, [&] { return RunSheet(sheet, std::cerr, MachineCores()); });
                           },
