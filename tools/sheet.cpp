@@ -13,6 +13,7 @@
 #include "tools/box_fit.h"
 #include "tools/fault_report.h"
 #include "tools/in_order.h"
+#include "tools/page_saves.h"
 #include "tools/sheet_page.h"
 #include "tools/usage.h"
 
@@ -56,28 +57,25 @@ int WriteSheet(const SheetOptions& options, size_t count, const std::function<Sh
         if (pixels) item.entry.drawing = DrawnObject(item.entry, side);
         return item;
     };
-    int status = ExitClean;
+    // Pages of pixels are encoded beside the next ones; an SVG page is saved in turn.
+    PageSaves saves(err, pixels && workers > 1 ? std::min(workers, 4u) : 0);
     std::unique_ptr<SheetPage> page;
-    struct PageNotWritten {
-        std::string path;
-    };
     const auto add = [&](size_t i, SheetItem& item) {
-        err << item.report;
-        status = std::max(status, item.status);
+        saves.Report(item.report, item.status);
         const int pageIndex = static_cast<int>(i) / layout.CellsPerPage();
         const int slot = static_cast<int>(i) % layout.CellsPerPage();
         const int cells = std::min(layout.CellsPerPage(), objects - pageIndex * layout.CellsPerPage());
         if (slot == 0) page = pixels ? MakePngSheetPage(layout, cells) : MakeSvgSheetPage(layout, cells);
         page->AddCell(slot, item.entry);
-        const std::string path = PageFileName(options.out, pageIndex + 1);
-        if (slot + 1 == cells && !page->Save(path)) throw PageNotWritten{path};  // ends the sheet there
+        if (slot + 1 == cells) saves.Save(std::move(page), PageFileName(options.out, pageIndex + 1));
     };
     try {
         RunInOrder<SheetItem>(count, workers, work, add);
+        saves.Finish();
     } catch (const PageNotWritten& failed) {
         return ReportFailure(err, "cannot write " + failed.path);
     }
-    return status;
+    return saves.status();
 }
 
 int RunSheet(const SheetOptions& options, std::ostream& err, unsigned workers) {

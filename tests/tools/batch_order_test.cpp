@@ -121,5 +121,39 @@ TEST_F(Batch, SheetIsTheSameOnAnyNumberOfWorkers) {
     }
 }
 
+// Faulty files after the second page are never reported: the sheet ends where that page fails.
+TEST_F(Batch, SheetEndsAtAPageThatCannotBeWrittenOnAnyNumberOfWorkers) {
+    int argc = 1;
+    char name[] = "batch_order_test";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication application(argc, argv);
+    SheetOptions options;
+    options.columns = 4;
+    options.rows = 2;
+    options.folder = objects().string();
+    std::string oneErr;
+    std::map<std::string, std::string> onePages;
+    for (const unsigned workers : {1u, 3u}) {
+        const fs::path pages = folder.path() / ("pages" + std::to_string(workers));
+        fs::create_directories(pages / "sheet-2.png");  // a folder where page 2 should go
+        options.out = (pages / "sheet.png").string();
+        std::ostringstream err;
+        EXPECT_EQ(RunSheet(options, err, workers), 2);
+        std::string report = err.str();
+        const std::string failure = "cannot write " + (pages / "sheet-2.png").string() + "\n";
+        ASSERT_NE(report.find(failure), std::string::npos) << report;
+        report.erase(report.find(failure));  // names its own folder
+        fs::remove(pages / "sheet-2.png");
+        if (workers == 1) {
+            oneErr = report;
+            onePages = Files(pages);
+            EXPECT_EQ(onePages.size(), 1u);
+        } else {
+            EXPECT_EQ(report, oneErr);
+            EXPECT_EQ(Files(pages), onePages);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace katalog

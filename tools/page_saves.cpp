@@ -1,0 +1,57 @@
+#include "tools/page_saves.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ostream>
+#include <system_error>
+
+namespace katalog {
+
+void PageSaves::Report(const std::string& text, int status) {
+    if (pending_.empty()) {
+        err_ << text;
+        status_ = std::max(status_, status);
+        return;
+    }
+    pending_.back().report += text;
+    pending_.back().status = std::max(pending_.back().status, status);
+}
+
+void PageSaves::Save(std::unique_ptr<SheetPage> page, const std::string& path) {
+    const std::shared_ptr<SheetPage> shared = std::move(page);
+    if (beside_ > 0) {
+        try {
+            // A page is written only once the one before it was: a page that cannot be written
+            // ends the sheet there, as in turn.
+            const std::shared_future<bool> before = last_;
+            last_ = std::async(std::launch::async, [shared, path, before] {
+                        return (!before.valid() || before.get()) && shared->Save(path);
+                    }).share();
+            pending_.push_back(Pending{last_, path, {}, 0});
+            while (!pending_.empty() &&
+                   (pending_.size() > beside_ ||
+                    pending_.front().written.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+                SettleOldest();
+            }
+            return;
+        } catch (const std::system_error&) {
+            // No thread to spare: saved here, in turn.
+        }
+    }
+    Finish();
+    if (!shared->Save(path)) throw PageNotWritten{path};
+}
+
+void PageSaves::Finish() {
+    while (!pending_.empty()) SettleOldest();
+}
+
+void PageSaves::SettleOldest() {
+    Pending& oldest = pending_.front();
+    if (!oldest.written.get()) throw PageNotWritten{oldest.path};
+    err_ << oldest.report;
+    status_ = std::max(status_, oldest.status);
+    pending_.pop_front();
+}
+
+}  // namespace katalog
