@@ -23,9 +23,13 @@ void PageSaves::Save(std::unique_ptr<SheetPage> page, const std::string& path) {
         try {
             // A page is written only once the one before it was: a page that cannot be written
             // ends the sheet there, as in turn.
-            const std::shared_future<bool> before = last_;
-            last_ = std::async(std::launch::async, [shared, path, before] {
-                        return (!before.valid() || before.get()) && shared->Save(path);
+            // The task lets go of the page and of the page before as soon as it is done: the
+            // state of an asynchronous call keeps its function as long as anyone waits on it.
+            last_ = std::async(std::launch::async, [page = shared, path, before = last_]() mutable {
+                        const bool written = (!before.valid() || before.get()) && page->Save(path);
+                        page.reset();
+                        before = {};
+                        return written;
                     }).share();
             pending_.push_back(Pending{last_, path, {}, 0});
             while (!pending_.empty() &&
