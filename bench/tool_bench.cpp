@@ -16,6 +16,7 @@
 
 #include "scene/object_files.h"
 #include "tools/export.h"
+#include "tools/in_order.h"
 #include "tools/sheet.h"
 
 namespace {
@@ -57,7 +58,7 @@ void Sheet1000(benchmark::State& state, ImageFormat format) {
     options.folder = folder.objects_path().string();
     for (auto _ : state) {
         std::ostringstream err;
-        if (RunSheet(options, err) != 0) state.SkipWithError(err.str().c_str());
+        if (RunSheet(options, err, MachineCores()) != 0) state.SkipWithError(err.str().c_str());
     }
     state.counters["objects"] = 1000;
 }
@@ -71,7 +72,7 @@ void Export500(benchmark::State& state) {
     options.paths = {folder.objects_path().string()};
     for (auto _ : state) {
         std::ostringstream err;
-        if (RunExport(options, err) != 0) state.SkipWithError(err.str().c_str());
+        if (RunExport(options, err, MachineCores()) != 0) state.SkipWithError(err.str().c_str());
     }
     state.counters["objects"] = 500;
 }

@@ -22,12 +22,6 @@ bool FoldedLess(std::string_view a, std::string_view b) {
     });
 }
 
-bool ListedBefore(const std::string& a, const std::string& b) {
-    if (FoldedLess(a, b)) return true;
-    if (FoldedLess(b, a)) return false;
-    return a < b;  // std::string compares bytes as unsigned char
-}
-
 struct DirCloser {
     void operator()(DIR* dir) const { ::closedir(dir); }
 };
@@ -37,6 +31,12 @@ struct DirCloser {
 }
 
 }  // namespace
+
+bool ListedBefore(std::string_view a, std::string_view b) {
+    if (FoldedLess(a, b)) return true;
+    if (FoldedLess(b, a)) return false;
+    return a < b;  // compares bytes as unsigned char
+}
 
 bool IsObjectFileName(std::string_view name) {
     constexpr std::string_view kSuffix = ".obj";

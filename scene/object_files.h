@@ -14,6 +14,9 @@ namespace katalog {
 // be read.
 std::vector<std::string> ListObjectFiles(const std::filesystem::path& folder);
 
+// The list's order: names with ASCII letters folded to lower case, then the bytes themselves.
+bool ListedBefore(std::string_view a, std::string_view b);
+
 // A name that is not hidden (no leading ".") and ends in ".obj" in any letter case.
 bool IsObjectFileName(std::string_view name);
 

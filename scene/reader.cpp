@@ -155,6 +155,16 @@ std::optional<ReadFault> ReadObjectText(Scene& scene, std::string_view bytes, bo
     return ReadText(bytes, scene, WantColor);
 }
 
+std::optional<ReadFault> LoadObjectFile(OrderedScene& scene, const std::filesystem::path& path, bool WantColor) {
+    scene.Clear();
+    return ReadFile(path, scene, WantColor);
+}
+
+std::optional<ReadFault> ReadObjectText(OrderedScene& scene, std::string_view bytes, bool WantColor) {
+    scene.Clear();
+    return ReadText(bytes, scene, WantColor);
+}
+
 std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool WantColor) {
     const OpenFile file(path);
     const uint64_t pieces = std::min<uint64_t>(std::max(std::thread::hardware_concurrency(), 1u),

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "scene/ordered_scene.h"
 #include "scene/read_fault.h"
 #include "scene/scene.h"
 
@@ -39,6 +40,10 @@ std::optional<ReadFault> LoadObjectFile(Scene& scene, const std::filesystem::pat
 
 // Reads `bytes` as the content of an object file into `scene`.
 std::optional<ReadFault> ReadObjectText(Scene& scene, std::string_view bytes, bool WantColor);
+
+// The same two, keeping the order of the elements across kinds as well.
+std::optional<ReadFault> LoadObjectFile(OrderedScene& scene, const std::filesystem::path& path, bool WantColor);
+std::optional<ReadFault> ReadObjectText(OrderedScene& scene, std::string_view bytes, bool WantColor);
 
 // The first fault of the file or bytes for one variant, keeping no elements (memory stays flat).
 // A large regular file is cut at line starts into pieces read side by side, one per core.

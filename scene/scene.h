@@ -21,6 +21,7 @@ struct TSegment {
     float Width = 0;
     int32_t Color = 0;
     int32_t Layer = 0;
+    friend bool operator==(const TSegment&, const TSegment&) = default;
 };
 
 struct TCircle {
@@ -30,6 +31,7 @@ struct TCircle {
     int32_t PenColor = 0;
     int32_t FillColor = 0;  // -1: not filled
     int32_t Layer = 0;
+    friend bool operator==(const TCircle&, const TCircle&) = default;
 };
 
 // A polygon (Closed, fillable) or a polyline (open; FillColor stays 0).
@@ -40,6 +42,7 @@ struct TPoly {
     int32_t FillColor = 0;
     bool Closed = false;
     int32_t Layer = 0;
+    friend bool operator==(const TPoly&, const TPoly&) = default;
 };
 
 struct Scene {

@@ -6,6 +6,7 @@
 
 #include "scene/caption_text.h"
 #include "scene/reader.h"
+#include "tools/dump_text.h"
 #include "tools/fault_report.h"
 #include "tools/input.h"
 #include "tools/json_text.h"
@@ -127,6 +128,7 @@ void WriteSceneJson(std::ostream& out, const Scene& scene, const std::optional<R
 }
 
 int RunDump(const DumpOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.text) return RunDumpText(options.file, out, err);
     Scene scene;
     std::optional<ReadFault> fault;
     try {

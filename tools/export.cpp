@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
 #include "scene/object_files.h"
 #include "tools/fault_report.h"
+#include "tools/in_order.h"
 #include "tools/render.h"
 #include "tools/usage.h"
 
@@ -44,16 +46,50 @@ public:
         return files;
     }
 
-    void Export(const fs::path& file) {
-        const std::string name = ImageName(file, options_.format);
-        const auto [taken, fresh] = imageSources_.emplace(name, file.string());
-        if (!fresh) {
-            Raise(ReportFailure(err_, "not writing " + name + " for " + file.string() + ": it is the image of " +
-                                          taken->second));
-            return;
+    // Where each file's image goes, or why it is not written (an earlier file took its name):
+    // decided in order before any is drawn, so that drawing side by side changes nothing.
+    struct Target {
+        std::string image;
+        std::string refusal;
+    };
+    std::vector<Target> TargetsOf(const std::vector<fs::path>& files) {
+        std::map<std::string, std::string> sources;  // image name -> the file drawn into it
+        std::vector<Target> targets;
+        for (const fs::path& file : files) {
+            const std::string name = ImageName(file, options_.format);
+            const auto [taken, fresh] = sources.emplace(name, file.string());
+            if (fresh) {
+                targets.push_back({(fs::path(options_.outDir) / name).string(), {}});
+            } else {
+                targets.push_back({{}, "not writing " + name + " for " + file.string() + ": it is the image of " +
+                                           taken->second});
+            }
         }
-        const std::string out = (fs::path(options_.outDir) / name).string();
-        Raise(RenderObject(file.string(), out, options_.format, options_.settings, err_));
+        return targets;
+    }
+
+    // Draws the files on `workers` threads; their reports come out in order, as with one.
+    void Export(const std::vector<fs::path>& files, const std::vector<Target>& targets, unsigned workers) {
+        struct Drawn {
+            std::string report;
+            int status = ExitClean;
+        };
+        RunInOrder<Drawn>(
+            files.size(), workers,
+            [&](size_t i) {
+                Drawn drawn;
+                std::ostringstream report;
+                const Target& target = targets[i];
+                drawn.status = target.image.empty() ? ReportFailure(report, target.refusal)
+                                                    : RenderObject(files[i].string(), target.image, options_.format,
+                                                                   options_.settings, report);
+                drawn.report = std::move(report).str();
+                return drawn;
+            },
+            [&](size_t, Drawn& drawn) {
+                err_ << drawn.report;
+                Raise(drawn.status);
+            });
     }
 
     int status() const { return status_; }
@@ -62,19 +98,18 @@ public:
 private:
     const ExportOptions& options_;
     std::ostream& err_;
-    std::map<std::string, std::string> imageSources_;  // image name -> the file drawn into it
     int status_ = ExitClean;
 };
 
 }  // namespace
 
-int RunExport(const ExportOptions& options, std::ostream& err) {
+int RunExport(const ExportOptions& options, std::ostream& err, unsigned workers) {
     Exporter exporter(options, err);
     const std::vector<fs::path> files = exporter.Objects();
     std::error_code error;
     fs::create_directories(options.outDir, error);
     if (error) return ReportFailure(err, "cannot make folder " + options.outDir + ": " + error.message());
-    for (const fs::path& file : files) exporter.Export(file);
+    exporter.Export(files, exporter.TargetsOf(files), workers);
     return exporter.status();
 }
 

@@ -1,5 +1,6 @@
 #include "tools/fault_report.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "scene/caption_text.h"
@@ -24,15 +25,27 @@ std::string FaultDetail(const ReadFault& fault) {
     return DisplayText(fault.Detail());
 }
 
+std::string FaultDescription(const ReadFault& fault) {
+    return FaultDetail(fault).append(VariantNote(fault.section));
+}
+
 std::string FaultLine(std::string_view path, const ReadFault& fault) {
     std::string line(path);
     line += ':';
     line += std::to_string(fault.line);
     line += ": ";
-    line += FaultDetail(fault);
-    line += VariantNote(fault.section);
+    line += FaultDescription(fault);
     line += '\n';
     return line;
+}
+
+std::vector<ReadFault> FaultsOncePerLine(std::vector<ReadFault> faults) {
+    const auto byLine = [](const ReadFault& a, const ReadFault& b) { return a.line < b.line; };
+    std::sort(faults.begin(), faults.end(), byLine);
+    faults.erase(std::unique(faults.begin(), faults.end(),
+                             [](const ReadFault& a, const ReadFault& b) { return a.line == b.line; }),
+                 faults.end());
+    return faults;
 }
 
 int ReportFailure(std::ostream& err, std::string_view what) {

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "scene/read_fault.h"
 
@@ -14,8 +15,15 @@ namespace katalog {
 // reads as text and the report stays valid UTF-8.
 std::string FaultDetail(const ReadFault& fault);
 
+// DETAIL, and the variant note when there is one.
+std::string FaultDescription(const ReadFault& fault);
+
 // "PATH:LINE: DETAIL", the variant note when there is one, and a newline.
 std::string FaultLine(std::string_view path, const ReadFault& fault);
+
+// The first fault of each variant read, once per line (a line both variants read faults the
+// same way in both), in line order.
+std::vector<ReadFault> FaultsOncePerLine(std::vector<ReadFault> faults);
 
 // "katalog-tool: WHAT" on `err` for a file that cannot be opened or written; returns ExitFailure.
 int ReportFailure(std::ostream& err, std::string_view what);

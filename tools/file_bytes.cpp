@@ -66,9 +66,12 @@ std::error_code WriteFileBytes(const std::string& path, const QByteArray& bytes)
     return error;
 }
 
+std::error_code WriteImageBytes(const std::string& path, const QByteArray& image) {
+    return image.isEmpty() ? std::make_error_code(std::errc::not_enough_memory) : WriteFileBytes(path, image);
+}
+
 int WriteImage(const std::string& path, const QByteArray& image, std::ostream& err) {
-    const std::error_code error =
-        image.isEmpty() ? std::make_error_code(std::errc::not_enough_memory) : WriteFileBytes(path, image);
+    const std::error_code error = WriteImageBytes(path, image);
     if (!error) return ExitClean;
     return ReportFailure(err, "cannot write " + path + ": " + error.message());
 }

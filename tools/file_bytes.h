@@ -22,9 +22,12 @@ namespace katalog {
 // waited for each one. Returns the system's reason when the file cannot be written.
 std::error_code WriteFileBytes(const std::string& path, const QByteArray& bytes);
 
-// Writes the encoded image `image` to `path`, or reports on `err` why not: "cannot write PATH:
-// REASON". An empty `image` is one its encoder could not make: encoders write into memory, and
-// fail only when it runs out. Returns ExitClean or ExitFailure.
+// Writes the encoded image `image` to `path`. An empty `image` is one its encoder could not make:
+// encoders write into memory, and fail only when it runs out.
+std::error_code WriteImageBytes(const std::string& path, const QByteArray& image);
+
+// The same, reporting on `err` why it cannot be written: "cannot write PATH: REASON". Returns
+// ExitClean or ExitFailure.
 int WriteImage(const std::string& path, const QByteArray& image, std::ostream& err);
 
 }  // namespace katalog

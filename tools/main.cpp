@@ -1,7 +1,8 @@
 // katalog-tool: check, dump, render and export object files, and draw a folder's sheet, from the
-// command line. Only the sheet creates a QGuiApplication: its labels need the font database;
+// command line. Only the sheets (sheet, diff -o) create a QGuiApplication: its labels need the font database;
 // reading needs none, and raster and SVG drawing work without one (it would only cost start-up).
 
+#include <functional>
 #include <iostream>
 #include <string_view>
 #include <variant>
@@ -10,8 +11,11 @@
 #include <QGuiApplication>
 
 #include "tools/check.h"
+#include "tools/diff.h"
+#include "tools/diff_picture.h"
 #include "tools/dump.h"
 #include "tools/export.h"
+#include "tools/in_order.h"
 #include "tools/options.h"
 #include "tools/render.h"
 #include "tools/sheet.h"
@@ -31,12 +35,13 @@ void KeepQtNotesOut(QtMsgType type, const QMessageLogContext&, const QString& me
     if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "katalog-tool: " << message.toStdString() << '\n';
 }
 
-// A sheet needs no display: unless told otherwise, Qt runs on its offscreen platform.
-int RunSheetWithFonts(int& argc, char** argv, const katalog::SheetOptions& sheet) {
+// Sheets need fonts for their labels, but no display: unless told otherwise, Qt runs on its
+// offscreen platform.
+int WithFonts(int& argc, char** argv, const std::function<int()>& run) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(KeepQtNotesOut);
     const QGuiApplication application(argc, argv);
-    return katalog::RunSheet(sheet, std::cerr);
+    return run();
 }
 
 }  // namespace
@@ -55,11 +60,19 @@ int main(int argc, char** argv) {
     return std::visit(Overloaded{
                           [](const HelpRequest&) { return std::cout << UsageText(), int{ExitClean}; },
                           [](const VersionRequest&) { return std::cout << VersionText(), int{ExitClean}; },
-                          [](const CheckOptions& check) { return RunCheck(check, std::cout, std::cerr); },
+                          [](const CheckOptions& check) { return RunCheck(check, std::cout, std::cerr, MachineCores()); },
                           [](const DumpOptions& dump) { return RunDump(dump, std::cout, std::cerr); },
                           [](const RenderOptions& render) { return RunRender(render, std::cerr); },
-                          [](const ExportOptions& batch) { return RunExport(batch, std::cerr); },
-                          [&](const SheetOptions& sheet) { return RunSheetWithFonts(argc, argv, sheet); },
+                          [](const ExportOptions& batch) { return RunExport(batch, std::cerr, MachineCores()); },
+                          [&](const SheetOptions& sheet) {
+                              return WithFonts(argc, argv, [&] { return RunSheet(sheet, std::cerr, MachineCores()); });
+                          },
+                          [&](const DiffOptions& diff) {
+                              return WithFonts(argc, argv, [&] {
+                                  DrawnDiffPicture picture(diff, std::cerr, MachineCores());
+                                  return RunDiff(diff, std::cout, std::cerr, &picture, MachineCores());
+                              });
+                          },
                       },
                       command);
 }

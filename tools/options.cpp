@@ -117,26 +117,35 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
                       [](char wanted, char c) { return wanted == (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
 }
 
+// --color or --mono narrows `variants` to one; naming both is an error.
+bool TakeVariantOption(const Option& option, Variants& variants, std::string_view subcommand) {
+    if (option.name != "--color" && option.name != "--mono") return false;
+    const Variants wanted = option.name == "--color" ? Variants::Color : Variants::Monochrome;
+    if (variants != Variants::Both && variants != wanted) {
+        throw UsageError("--color and --mono exclude each other; name neither to " + std::string(subcommand) +
+                         " both variants");
+    }
+    variants = wanted;
+    return true;
+}
+
 CheckOptions ParseCheck(std::span<const std::string_view> args) {
     static constexpr OptionSpec kSpecs[] = {{"--color", false}, {"--mono", false}};
     SortedArguments sorted = Sort(args, kSpecs, "check");
     CheckOptions check;
-    for (const Option& option : sorted.options) {
-        const Variants wanted = option.name == "--color" ? Variants::Color : Variants::Monochrome;
-        if (check.variants != Variants::Both && check.variants != wanted) {
-            throw UsageError("--color and --mono exclude each other; name neither to check both variants");
-        }
-        check.variants = wanted;
-    }
+    for (const Option& option : sorted.options) TakeVariantOption(option, check.variants, "check");
     if (sorted.operands.empty()) throw UsageError("check needs at least one PATH");
     check.paths = std::move(sorted.operands);
     return check;
 }
 
 DumpOptions ParseDump(std::span<const std::string_view> args) {
-    static constexpr OptionSpec kSpecs[] = {{"--color", false}};
+    static constexpr OptionSpec kSpecs[] = {{"--color", false}, {"--text", false}};
     const SortedArguments sorted = Sort(args, kSpecs, "dump");
-    return DumpOptions{.color = !sorted.options.empty(), .file = OneOperand(sorted, "dump")};
+    DumpOptions dump{.file = OneOperand(sorted, "dump")};
+    for (const Option& option : sorted.options) (option.name == "--text" ? dump.text : dump.color) = true;
+    if (dump.text && dump.color) throw UsageError("dump --text writes both variants; --color goes with the JSON");
+    return dump;
 }
 
 // The ending of an image name given with -o.
@@ -153,22 +162,38 @@ ImageFormat FormatValue(const Option& option) {
     throw UsageError("--format wants png or svg, not \"" + std::string(option.value) + "\"");
 }
 
+// The view options of render and diff: what the viewer's slider, shift field and track drop-down
+// would hold.
+constexpr OptionSpec kViewSpecs[] = {{"--zoom", true}, {"--shift", true}, {"--tracks", true}, {"--scale", true}};
+
+bool TakeViewOption(const Option& option, ViewSettings& settings) {
+    if (option.name == "--zoom") settings.zoom = IntegerIn(option, 0, MaxZoomPosition);
+    else if (option.name == "--shift") settings.shift = ShiftValue(option);
+    else if (option.name == "--tracks") settings.tracks = IntegerIn(option, 0, 7);
+    else if (option.name == "--scale") settings.scale = ScaleValue(option);
+    else return false;
+    return true;
+}
+
+// The view options and a subcommand's own.
+std::vector<OptionSpec> WithViewSpecs(std::span<const OptionSpec> own) {
+    std::vector<OptionSpec> specs(std::begin(kViewSpecs), std::end(kViewSpecs));
+    specs.insert(specs.end(), own.begin(), own.end());
+    return specs;
+}
+
 // One image (-o OUT FILE) or one image per object (--out-dir DIR PATH...), with the same view.
 Command ParseRender(std::span<const std::string_view> args) {
-    static constexpr OptionSpec kSpecs[] = {{"--color", false}, {"--zoom", true},    {"--shift", true},
-                                            {"--tracks", true}, {"-o", true},        {"--out-dir", true},
-                                            {"--format", true}, {"--scale", true}};
-    SortedArguments sorted = Sort(args, kSpecs, "render");
+    static constexpr OptionSpec kSpecs[] = {
+        {"--color", false}, {"-o", true}, {"--out-dir", true}, {"--format", true}};
+    SortedArguments sorted = Sort(args, WithViewSpecs(kSpecs), "render");
     ViewSettings settings;
     std::string out;
     std::optional<std::string> outDir;
     std::optional<ImageFormat> format;
     for (const Option& option : sorted.options) {
+        if (TakeViewOption(option, settings)) continue;
         if (option.name == "--color") settings.color = true;
-        else if (option.name == "--zoom") settings.zoom = IntegerIn(option, 0, MaxZoomPosition);
-        else if (option.name == "--shift") settings.shift = ShiftValue(option);
-        else if (option.name == "--tracks") settings.tracks = IntegerIn(option, 0, 7);
-        else if (option.name == "--scale") settings.scale = ScaleValue(option);
         else if (option.name == "--format") format = FormatValue(option);
         else if (option.name == "--out-dir") outDir = std::string(option.value);
         else out = std::string(option.value);
@@ -209,6 +234,25 @@ SheetOptions ParseSheet(std::span<const std::string_view> args) {
     return sheet;
 }
 
+DiffOptions ParseDiff(std::span<const std::string_view> args) {
+    static constexpr OptionSpec kSpecs[] = {{"--color", false}, {"--mono", false}, {"-o", true}};
+    SortedArguments sorted = Sort(args, WithViewSpecs(kSpecs), "diff");
+    DiffOptions diff;
+    for (const Option& option : sorted.options) {
+        if (TakeViewOption(option, diff.settings) || TakeVariantOption(option, diff.variants, "compare")) continue;
+        diff.out = std::string(option.value);
+        diff.format = OutputFormat(diff.out, "diff");
+    }
+    diff.settings.color = diff.variants == Variants::Color;
+    if (sorted.operands.size() != 2) throw UsageError("diff compares exactly two files or two folders: OLD NEW");
+    if (sorted.operands[0] == StandardInputName && sorted.operands[1] == StandardInputName) {
+        throw UsageError("diff reads standard input for OLD or for NEW, not for both");
+    }
+    diff.before = std::move(sorted.operands[0]);
+    diff.after = std::move(sorted.operands[1]);
+    return diff;
+}
+
 }  // namespace
 
 Command ParseCommandLine(std::span<const std::string_view> args) {
@@ -221,6 +265,7 @@ Command ParseCommandLine(std::span<const std::string_view> args) {
     if (subcommand == "dump") return ParseDump(rest);
     if (subcommand == "render") return ParseRender(rest);
     if (subcommand == "sheet") return ParseSheet(rest);
+    if (subcommand == "diff") return ParseDiff(rest);
     throw UsageError("unknown subcommand \"" + std::string(subcommand) + "\"");
 }
 

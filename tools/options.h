@@ -24,6 +24,7 @@ struct CheckOptions {
 
 struct DumpOptions {
     bool color = false;
+    bool text = false;  // the file in one spelling, both variants, in place of the JSON
     std::string file;
 };
 
@@ -68,11 +69,21 @@ struct SheetOptions {
     std::string folder;
 };
 
+// diff OLD NEW: two files or two folders compared by what was read; -o draws the changes.
+struct DiffOptions {
+    Variants variants = Variants::Both;
+    ViewSettings settings;                  // the picture's view; its colour follows --color
+    ImageFormat format = ImageFormat::Png;  // from the ending of `out`
+    std::string out;                        // empty: no picture
+    std::string before;                     // OLD
+    std::string after;                      // NEW
+};
+
 struct HelpRequest {};
 struct VersionRequest {};
 
 using Command = std::variant<HelpRequest, VersionRequest, CheckOptions, DumpOptions, RenderOptions, ExportOptions,
-                             SheetOptions>;
+                             SheetOptions, DiffOptions>;
 
 // Wrong arguments: `what()` says which, for stderr before the usage.
 class UsageError : public std::runtime_error {

@@ -1,4 +1,4 @@
-// A sheet page as one RGB image, every cell drawn straight onto it.
+// A sheet page as one RGB image, every cell's drawing (DrawnObject) put onto it as it is.
 
 #include <QImage>
 #include <QPainter>
@@ -19,8 +19,7 @@ public:
     }
 
     void AddCell(int slot, const SheetEntry& entry) override {
-        const QRect box = layout_.DrawBox(slot);
-        DrawFittedObject(painter_, entry, box.topLeft(), box.width());
+        painter_.drawImage(layout_.DrawBox(slot).topLeft(), entry.drawing);
         DrawCellLabels(painter_, layout_, slot, entry);
     }
 

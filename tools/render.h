@@ -4,9 +4,15 @@
 #include <iosfwd>
 #include <string>
 
+#include "scene/scene.h"
 #include "tools/options.h"
 
 namespace katalog {
+
+// Draws `scene` as the viewer would with `settings` (its colour aside: the scene is read) and
+// writes it to `out`; reports on `err` why it cannot be written. Returns the ExitStatus.
+int WriteSceneImage(const std::string& out, ImageFormat format, const Scene& scene, const ViewSettings& settings,
+                    std::ostream& err);
 
 // Draws `file` ("-": standard input) as the viewer would with `settings` and writes it to `out`
 // (also for a faulty file: what was read). Reports faults and failures on `err` and returns the

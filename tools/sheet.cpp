@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <ostream>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -10,7 +12,8 @@
 #include "scene/reader.h"
 #include "tools/box_fit.h"
 #include "tools/fault_report.h"
-#include "tools/file_bytes.h"
+#include "tools/in_order.h"
+#include "tools/page_saves.h"
 #include "tools/sheet_page.h"
 #include "tools/usage.h"
 
@@ -18,32 +21,64 @@ namespace katalog {
 
 namespace {
 
-// Reads one listed file and fits it into a box of `side` pixels; its fault or failure goes to
-// `err` as for any other subcommand.
-SheetEntry ReadEntry(const std::string& folder, const std::string& name, bool WantColor, int side,
-                     std::ostream& err) {
-    SheetEntry entry;
+// Reads one listed file and fits it into a box of `side` pixels; its fault or failure is reported
+// as for any other subcommand.
+SheetItem ReadItem(const std::string& folder, const std::string& name, bool WantColor, int side) {
+    SheetItem item;
+    SheetEntry& entry = item.entry;
     entry.fileName = name;
     const std::string path = (std::filesystem::path(folder) / name).string();
+    std::ostringstream report;
     try {
         entry.fault = LoadObjectFile(entry.scene, path, WantColor);
     } catch (const OpenError& error) {
-        ReportFailure(err, error.what());
+        ReportFailure(report, error.what());
         entry.unreadable = true;
     }
-    if (entry.fault) err << FaultLine(path, *entry.fault);
+    if (entry.fault) report << FaultLine(path, *entry.fault);
     entry.view = FitToBox(entry.scene, side);
-    return entry;
-}
-
-int StatusOf(const SheetEntry& entry) {
-    if (entry.unreadable) return ExitFailure;
-    return entry.fault ? ExitFaulty : ExitClean;
+    item.report = std::move(report).str();
+    item.status = entry.unreadable ? ExitFailure : entry.fault ? ExitFaulty : ExitClean;
+    return item;
 }
 
 }  // namespace
 
-int RunSheet(const SheetOptions& options, std::ostream& err) {
+int WriteSheet(const SheetOptions& options, size_t count, const std::function<SheetItem(size_t, int)>& make,
+               std::ostream& err, unsigned workers) {
+    const int objects = static_cast<int>(count);
+    // A catalogue smaller than a row gets a page only as wide as it needs.
+    const SheetLayout layout(std::min(options.columns, objects), options.cell, options.rows);
+    const int side = layout.DrawBox(0).width();
+    const bool pixels = options.format == ImageFormat::Png;
+    // Pixels are drawn beside the other cells; vectors go into the one page document.
+    const auto work = [&](size_t i) {
+        SheetItem item = make(i, side);
+        if (pixels) item.entry.drawing = DrawnObject(item.entry, side);
+        return item;
+    };
+    // Pages of pixels are encoded beside the next ones; an SVG page is saved in turn.
+    PageSaves saves(err, pixels && workers > 1 ? std::min(workers, 4u) : 0);
+    std::unique_ptr<SheetPage> page;
+    const auto add = [&](size_t i, SheetItem& item) {
+        saves.Report(item.report, item.status);
+        const int pageIndex = static_cast<int>(i) / layout.CellsPerPage();
+        const int slot = static_cast<int>(i) % layout.CellsPerPage();
+        const int cells = std::min(layout.CellsPerPage(), objects - pageIndex * layout.CellsPerPage());
+        if (slot == 0) page = pixels ? MakePngSheetPage(layout, cells) : MakeSvgSheetPage(layout, cells);
+        page->AddCell(slot, item.entry);
+        if (slot + 1 == cells) saves.Save(std::move(page), PageFileName(options.out, pageIndex + 1));
+    };
+    try {
+        RunInOrder<SheetItem>(count, workers, work, add);
+        saves.Finish();
+    } catch (const PageNotWritten& failed) {
+        return ReportFailure(err, "cannot write " + failed.path + ": " + failed.reason.message());
+    }
+    return saves.status();
+}
+
+int RunSheet(const SheetOptions& options, std::ostream& err, unsigned workers) {
     std::vector<std::string> names;
     try {
         names = ListObjectFiles(options.folder);
@@ -51,27 +86,9 @@ int RunSheet(const SheetOptions& options, std::ostream& err) {
         return ReportFailure(err, error.what());
     }
     if (names.empty()) return ReportFailure(err, "no object files in " + options.folder);
-
-    const int objects = static_cast<int>(names.size());
-    // A catalogue smaller than a row gets a page only as wide as it needs.
-    const SheetLayout layout(std::min(options.columns, objects), options.cell, options.rows);
-    const int side = layout.DrawBox(0).width();
-    int status = ExitClean;
-    for (int page = 0; page < layout.PageCount(objects); ++page) {
-        const int first = page * layout.CellsPerPage();
-        const int cells = std::min(layout.CellsPerPage(), objects - first);
-        const std::unique_ptr<SheetPage> sheetPage = options.format == ImageFormat::Svg
-                                                         ? MakeSvgSheetPage(layout, cells)
-                                                         : MakePngSheetPage(layout, cells);
-        for (int slot = 0; slot < cells; ++slot) {
-            const SheetEntry entry = ReadEntry(options.folder, names[first + slot], options.color, side, err);
-            status = std::max(status, StatusOf(entry));
-            sheetPage->AddCell(slot, entry);
-        }
-        const int written = WriteImage(PageFileName(options.out, page + 1), sheetPage->Finish(), err);
-        if (written != ExitClean) return written;
-    }
-    return status;
+    return WriteSheet(
+        options, names.size(),
+        [&](size_t i, int side) { return ReadItem(options.folder, names[i], options.color, side); }, err, workers);
 }
 
 }  // namespace katalog

@@ -66,6 +66,14 @@ void DrawFittedObject(QPainter& painter, const SheetEntry& entry, QPoint boxTopL
     painter.restore();
 }
 
+QImage DrawnObject(const SheetEntry& entry, int side) {
+    QImage image(side, side, QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    QPainter painter(&image);
+    DrawFittedObject(painter, entry, QPoint(0, 0), side);
+    return image;
+}
+
 void DrawCellLabels(QPainter& painter, const SheetLayout& layout, int slot, const SheetEntry& entry) {
     const QString status = StatusText(entry);
     if (status.isEmpty())

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include <QImage>
 #include <QPoint>
 
 #include "drawing/view.h"
@@ -24,6 +25,7 @@ struct SheetEntry {
     View view;                        // draws the scene into the box
     std::optional<ReadFault> fault;   // the first faulty line
     bool unreadable = false;          // the file could not be opened
+    QImage drawing;                   // DrawnObject(), for pages of pixels
 };
 
 // Draws the entry's object through Canvas and Redraw into the square of `side` pixels at
@@ -31,6 +33,10 @@ struct SheetEntry {
 // moved to bring that part of the 600 x 600 surface onto the box and clipped to it: one pixel of
 // the surface is one pixel of the page, and one-pixel lines stay one pixel wide.
 void DrawFittedObject(QPainter& painter, const SheetEntry& entry, QPoint boxTopLeft, int side);
+
+// The same, drawn on its own: an image `side` pixels square, to be put into the box as it is. Made
+// away from the page, so that cells can be drawn side by side.
+QImage DrawnObject(const SheetEntry& entry, int side);
 
 // The frame and the label lines of the entry in cell `slot`.
 void DrawCellLabels(QPainter& painter, const SheetLayout& layout, int slot, const SheetEntry& entry);

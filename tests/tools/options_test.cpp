@@ -25,7 +25,7 @@ TEST(Options, HelpNamesEverySubcommandOptionAndExitStatus) {
         EXPECT_EQ(run.out, UsageText());
         EXPECT_EQ(run.err, "");
     }
-    for (const char* word : {"check", "dump", "render", "sheet", "--color", "--mono", "--zoom", "--shift", "--tracks",
+    for (const char* word : {"check", "dump", "render", "sheet", "diff", "--text", "--color", "--mono", "--zoom", "--shift", "--tracks",
                              "-o", "--out-dir", "--format", "--columns", "--cell", "--rows", "--version",
                              "Exit status", "  0 ", "  1 ", "  2 "}) {
         EXPECT_NE(UsageText().find(word), std::string_view::npos) << word;
@@ -96,6 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
                       // Large cells bound the columns and rows whatever order the options come in.
                       std::vector<std::string>{"sheet", "--columns", "14", "--cell", "600", "-o", "out.png", "."},
                       std::vector<std::string>{"sheet", "--rows", "13", "--cell", "600", "-o", "out.png", "."}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Diff, WrongArguments,
+    ::testing::Values(std::vector<std::string>{"diff", "f.obj"}, std::vector<std::string>{"diff", "f.obj", "f.obj", "f.obj"},
+                      std::vector<std::string>{"diff", "-", "-"},
+                      std::vector<std::string>{"diff", "--mono", "--color", "f.obj", "f.obj"},
+                      std::vector<std::string>{"diff", "-o", "out.jpg", "f.obj", "f.obj"},
+                      std::vector<std::string>{"diff", "--zoom", "41", "f.obj", "f.obj"},
+                      std::vector<std::string>{"diff", "--columns", "3", "f.obj", "f.obj"},
+                      std::vector<std::string>{"dump", "--text", "--color", "f.obj"}));
 
 struct BadValue {
     std::string option;
