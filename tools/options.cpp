@@ -12,7 +12,7 @@ namespace katalog {
 
 namespace {
 
-struct OptionSpec {
+struct OptionRule {
     std::string_view name;
     bool takesValue;
 };
@@ -29,12 +29,12 @@ struct SortedArguments {
     std::vector<std::string> operands;
 };
 
-const OptionSpec* FindSpec(std::span<const OptionSpec> specs, std::string_view name) {
-    const auto found = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) { return s.name == name; });
-    return found == specs.end() ? nullptr : &*found;
+const OptionRule* FindRule(std::span<const OptionRule> rules, std::string_view name) {
+    const auto found = std::find_if(rules.begin(), rules.end(), [&](const OptionRule& r) { return r.name == name; });
+    return found == rules.end() ? nullptr : &*found;
 }
 
-SortedArguments Sort(std::span<const std::string_view> args, std::span<const OptionSpec> specs,
+SortedArguments Sort(std::span<const std::string_view> args, std::span<const OptionRule> rules,
                      std::string_view subcommand) {
     SortedArguments sorted;
     bool options_ended = false;
@@ -50,11 +50,11 @@ SortedArguments Sort(std::span<const std::string_view> args, std::span<const Opt
         }
         const size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
         const std::string_view name = arg.substr(0, equals);
-        const OptionSpec* spec = FindSpec(specs, name);
-        if (spec == nullptr) {
+        const OptionRule* rule = FindRule(rules, name);
+        if (rule == nullptr) {
             throw UsageError("unknown option " + std::string(name) + " for " + std::string(subcommand));
         }
-        if (!spec->takesValue) {
+        if (!rule->takesValue) {
             if (equals != std::string_view::npos) throw UsageError(std::string(name) + " takes no value");
             sorted.options.push_back({name, {}});
         } else if (equals != std::string_view::npos) {
@@ -130,8 +130,8 @@ bool TakeVariantOption(const Option& option, Variants& variants, std::string_vie
 }
 
 CheckOptions ParseCheck(std::span<const std::string_view> args) {
-    static constexpr OptionSpec kSpecs[] = {{"--color", false}, {"--mono", false}};
-    SortedArguments sorted = Sort(args, kSpecs, "check");
+    static constexpr OptionRule kRules[] = {{"--color", false}, {"--mono", false}};
+    SortedArguments sorted = Sort(args, kRules, "check");
     CheckOptions check;
     for (const Option& option : sorted.options) TakeVariantOption(option, check.variants, "check");
     if (sorted.operands.empty()) throw UsageError("check needs at least one PATH");
@@ -140,8 +140,8 @@ CheckOptions ParseCheck(std::span<const std::string_view> args) {
 }
 
 DumpOptions ParseDump(std::span<const std::string_view> args) {
-    static constexpr OptionSpec kSpecs[] = {{"--color", false}, {"--text", false}};
-    const SortedArguments sorted = Sort(args, kSpecs, "dump");
+    static constexpr OptionRule kRules[] = {{"--color", false}, {"--text", false}};
+    const SortedArguments sorted = Sort(args, kRules, "dump");
     DumpOptions dump{.file = OneOperand(sorted, "dump")};
     for (const Option& option : sorted.options) (option.name == "--text" ? dump.text : dump.color) = true;
     if (dump.text && dump.color) throw UsageError("dump --text writes both variants; --color goes with the JSON");
@@ -164,7 +164,7 @@ ImageFormat FormatValue(const Option& option) {
 
 // The view options of render and diff: what the viewer's slider, shift field and track drop-down
 // would hold.
-constexpr OptionSpec kViewSpecs[] = {{"--zoom", true}, {"--shift", true}, {"--tracks", true}, {"--scale", true}};
+constexpr OptionRule kViewRules[] = {{"--zoom", true}, {"--shift", true}, {"--tracks", true}, {"--scale", true}};
 
 bool TakeViewOption(const Option& option, ViewSettings& settings) {
     if (option.name == "--zoom") settings.zoom = IntegerIn(option, 0, MaxZoomPosition);
@@ -176,17 +176,17 @@ bool TakeViewOption(const Option& option, ViewSettings& settings) {
 }
 
 // The view options and a subcommand's own.
-std::vector<OptionSpec> WithViewSpecs(std::span<const OptionSpec> own) {
-    std::vector<OptionSpec> specs(std::begin(kViewSpecs), std::end(kViewSpecs));
-    specs.insert(specs.end(), own.begin(), own.end());
-    return specs;
+std::vector<OptionRule> WithViewRules(std::span<const OptionRule> own) {
+    std::vector<OptionRule> rules(std::begin(kViewRules), std::end(kViewRules));
+    rules.insert(rules.end(), own.begin(), own.end());
+    return rules;
 }
 
 // One image (-o OUT FILE) or one image per object (--out-dir DIR PATH...), with the same view.
 Command ParseRender(std::span<const std::string_view> args) {
-    static constexpr OptionSpec kSpecs[] = {
+    static constexpr OptionRule kRules[] = {
         {"--color", false}, {"-o", true}, {"--out-dir", true}, {"--format", true}};
-    SortedArguments sorted = Sort(args, WithViewSpecs(kSpecs), "render");
+    SortedArguments sorted = Sort(args, WithViewRules(kRules), "render");
     ViewSettings settings;
     std::string out;
     std::optional<std::string> outDir;
@@ -213,9 +213,9 @@ Command ParseRender(std::span<const std::string_view> args) {
 }
 
 SheetOptions ParseSheet(std::span<const std::string_view> args) {
-    static constexpr OptionSpec kSpecs[] = {
+    static constexpr OptionRule kRules[] = {
         {"--color", false}, {"--columns", true}, {"--cell", true}, {"--rows", true}, {"-o", true}};
-    SortedArguments sorted = Sort(args, kSpecs, "sheet");
+    SortedArguments sorted = Sort(args, kRules, "sheet");
     SheetOptions sheet;
     // The cell size bounds the columns and rows (pages stay within MaxPageSide), so it is read first.
     for (const Option& option : sorted.options) {
@@ -235,8 +235,8 @@ SheetOptions ParseSheet(std::span<const std::string_view> args) {
 }
 
 DiffOptions ParseDiff(std::span<const std::string_view> args) {
-    static constexpr OptionSpec kSpecs[] = {{"--color", false}, {"--mono", false}, {"-o", true}};
-    SortedArguments sorted = Sort(args, WithViewSpecs(kSpecs), "diff");
+    static constexpr OptionRule kRules[] = {{"--color", false}, {"--mono", false}, {"-o", true}};
+    SortedArguments sorted = Sort(args, WithViewRules(kRules), "diff");
     DiffOptions diff;
     for (const Option& option : sorted.options) {
         if (TakeViewOption(option, diff.settings) || TakeVariantOption(option, diff.variants, "compare")) continue;
