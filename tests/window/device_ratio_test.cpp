@@ -1,8 +1,10 @@
 // The viewer on a screen of another device pixel ratio. CTest runs these once more with
 // QT_SCALE_FACTOR 1.5 and 2 (DeviceRatio1.5, DeviceRatio2), besides the plain run at ratio 1.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPainter>
 #include <QProcess>
 #include <QSlider>
 
@@ -43,6 +45,23 @@ TEST_F(DeviceRatio, SurfaceIsTheToolsImageAtTheScreensRatio) {
     ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     const QImage written(QString::fromStdString((Folder() / "tool.png").string()));
     EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), surface);
+}
+
+// A move to a screen of another ratio draws the surface anew at the new screen's ratio. The move
+// is played by a surface left at ratio 1 (what the old screen had) and the event Qt sends the
+// widget on its new screen.
+TEST_F(DeviceRatio, MoveToAnotherScreenDrawsAtItsRatio) {
+    if (ScreenRatio() == 1) GTEST_SKIP() << "needs a screen ratio other than 1 (DeviceRatio1.5, DeviceRatio2)";
+    Write("signal.obj", kSignal);
+    TForm1& form = Open();
+    ClickRow(0);
+    const QImage drawn = form.Image1->Surface();
+    form.Image1->Paint(SurfaceSize, 1, [](QPainter& painter) { painter.fillRect(0, 0, 1, 1, Qt::red); });
+
+    QEvent moved(QEvent::ScreenChangeInternal);
+    QApplication::sendEvent(form.Image1, &moved);
+    EXPECT_EQ(form.Image1->Surface().devicePixelRatio(), ScreenRatio());
+    EXPECT_EQ(form.Image1->Surface(), drawn);
 }
 
 }  // namespace
