@@ -29,7 +29,9 @@ void DrawTrackGuides(Canvas& canvas, const View& view) {
     canvas.SetPenWidth(RoundHalfEven(0.2 * scale));
     const double centre = CentrePixel(view);
     for (const double d : GuideOffsets(view.TrackLayout)) {
-        const double column = d >= 0 ? centre + RoundHalfEven(d * scale) : centre - RoundHalfEven(-d * scale);
+        // Rounding half to even is symmetric, so a guide left of the centre lies where its
+        // mirror image on the right does.
+        const double column = centre + RoundHalfEven(d * scale);
         canvas.MoveTo(column, 0);
         canvas.LineTo(column, SurfacePixels(view));
     }
