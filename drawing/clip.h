@@ -11,6 +11,8 @@
 
 namespace katalog {
 
+// Not a QRectF: that one keeps an origin and a size, so its right and bottom edges are sums that
+// lose the exact edge values the clipping compares against, and it normalises boxes on its own.
 struct Box {
     double left = 0, top = 0, right = 0, bottom = 0;
 
