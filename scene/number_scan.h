@@ -80,6 +80,9 @@ inline int HexDigit(char c) {
     return FieldError::None;
 }
 
+// The scans below read eight bytes at a time as one word, lowest address in the lowest byte.
+static_assert(std::endian::native == std::endian::little, "the number scans read words little-endian");
+
 // Up to eight bytes from `q` as one little-endian word, the places at and after `end` reading
 // as zero bytes (which no number continues with). Reads only bytes in [floor, end): when fewer
 // than eight are left after `q`, the word is read ending at `end` and shifted down.
@@ -118,7 +121,6 @@ inline uint32_t DigitsValue(uint64_t digits, int count) {
 // name, a faulty token), which then takes ScanInt's way. Reads only bytes in [floor, end).
 [[gnu::always_inline]] inline bool ScanShortInt(const char*& p, const char* end, const char* floor,
                                                 int32_t& value) {
-#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     if (p == end) return false;
     const char* q = p;
     const bool negative = *q == '-';
@@ -132,13 +134,6 @@ inline uint32_t DigitsValue(uint64_t digits, int count) {
     value = static_cast<int32_t>(negative ? 0u - magnitude : magnitude);
     p = stop;
     return true;
-#else
-    (void)p;
-    (void)end;
-    (void)floor;
-    (void)value;
-    return false;
-#endif
 }
 
 // The common hex colour, "$" and one to eight hex digits ending at a space or at `end`
@@ -146,7 +141,6 @@ inline uint32_t DigitsValue(uint64_t digits, int count) {
 // digits), which then takes ScanInt's way. Reads only bytes in [floor, end).
 [[gnu::always_inline]] inline bool ScanShortHex(const char*& p, const char* end, const char* floor,
                                                 int32_t& value) {
-#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     if (p == end || *p != '$') return false;
     const char* const q = p + 1;
     const uint64_t word = LoadWord(q, end, floor);
@@ -170,13 +164,6 @@ inline uint32_t DigitsValue(uint64_t digits, int count) {
     value = static_cast<int32_t>(static_cast<uint32_t>(v));
     p = stop;
     return true;
-#else
-    (void)p;
-    (void)end;
-    (void)floor;
-    (void)value;
-    return false;
-#endif
 }
 
 // Every power of ten up to 1e10 and every integer up to 2^24 is exact in a float, so one
@@ -204,7 +191,6 @@ FieldError ConvertRareReal(const RareReal& number, float& magnitude);
 // space after it ("-12.25 "), eight bytes at a time: no branch per digit. False for anything
 // else, which then takes the byte by byte way below. Reads only bytes before `end`.
 [[gnu::always_inline]] inline bool ScanShortReal(const char*& p, const char* end, float& value) {
-#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     const char* q = p;
     if (end - q < 9) return false;
     const bool negative = *q == '-';
@@ -231,12 +217,6 @@ FieldError ConvertRareReal(const RareReal& number, float& magnitude);
     value = WithSign(static_cast<float>(DigitsValue(digits, count)) / kExactPowersOfTen[fraction_digits], negative);
     p = q + stop;
     return true;
-#else
-    (void)p;
-    (void)end;
-    (void)value;
-    return false;
-#endif
 }
 
 // Optional sign, digits with at most one separator ("." or ","), at least a digit or the
