@@ -65,16 +65,15 @@ inline const ColourName* FindColourName(std::string_view token) {
     }
 }
 
-// The decimal text of a colour name ("white", "black", "orange", "red", "green", "blue", "gray",
-// "transparent"), or `token` itself.
+// The decimal text of the colour that `token` names, or `token` itself.
 inline std::string_view ReplaceColourName(std::string_view token) {
     const ColourName* const colour = FindColourName(token);
     return colour != nullptr ? colour->text : token;
 }
 
-// Splits the next token off `rest` (see SplitToken). A token equal to a colour name ("white",
-// "black", "orange", "red", "green", "blue", "gray", "transparent") comes back as the decimal text
-// of its value; the returned view then points to static storage, otherwise into `rest`'s text.
+// Splits the next token off `rest` (see SplitToken). A token equal to a colour name (see
+// FindColourName) comes back as the decimal text of its value; the returned view then points to
+// static storage, otherwise into `rest`'s text.
 inline std::string_view NextToken(std::string_view& rest) {
     return ReplaceColourName(SplitToken(rest));
 }
