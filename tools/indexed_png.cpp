@@ -1,8 +1,9 @@
 #include "tools/indexed_png.h"
 
-#include <array>
 #include <cstdint>
 #include <cstring>
+
+#include <zlib.h>
 
 namespace katalog {
 
@@ -11,22 +12,10 @@ namespace {
 constexpr int FastestDeflate = 1;
 constexpr char PaletteColourType = 3;
 
-// CRC-32 of ISO 3309 (reflected polynomial 0xEDB88320), which every PNG chunk ends with.
-constexpr std::array<uint32_t, 256> CrcTable() {
-    std::array<uint32_t, 256> table{};
-    for (uint32_t n = 0; n < 256; ++n) {
-        uint32_t c = n;
-        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}
-
+// Every PNG chunk ends with the CRC-32 of ISO 3309, which is zlib's.
 uint32_t Crc32(const char* data, qsizetype size) {
-    static constexpr std::array<uint32_t, 256> table = CrcTable();
-    uint32_t crc = 0xFFFFFFFFu;
-    for (qsizetype i = 0; i < size; ++i) crc = table[(crc ^ static_cast<uint8_t>(data[i])) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
+    return static_cast<uint32_t>(
+        ::crc32_z(::crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(data), static_cast<z_size_t>(size)));
 }
 
 void AppendBigEndian(QByteArray& bytes, uint32_t value) {
