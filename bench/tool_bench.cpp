@@ -15,9 +15,9 @@
 #include <benchmark/benchmark.h>
 
 #include "scene/object_files.h"
-#include "tools/export.h"
-#include "tools/in_order.h"
-#include "tools/sheet.h"
+#include "tools/draw/export.h"
+#include "tools/draw/sheet.h"
+#include "tools/front/in_order.h"
 
 namespace {
 

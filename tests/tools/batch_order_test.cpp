@@ -13,9 +13,9 @@
 
 #include "scene/temp_folder.h"
 #include "tool_run.h"
-#include "tools/check.h"
-#include "tools/export.h"
-#include "tools/sheet.h"
+#include "tools/draw/export.h"
+#include "tools/draw/sheet.h"
+#include "tools/front/check.h"
 
 namespace katalog {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "scene/temp_folder.h"
 #include "tool_run.h"
-#include "tools/sheet_layout.h"
-#include "tools/sheet_limits.h"
+#include "tools/draw/sheet_layout.h"
+#include "tools/front/sheet_limits.h"
 
 namespace katalog {
 namespace {

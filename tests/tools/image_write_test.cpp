@@ -16,7 +16,7 @@
 
 #include "scene/temp_folder.h"
 #include "tool_run.h"
-#include "tools/file_bytes.h"
+#include "tools/draw/file_bytes.h"
 
 namespace katalog {
 namespace {

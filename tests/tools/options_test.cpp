@@ -8,7 +8,7 @@
 
 #include "scene/temp_folder.h"
 #include "tool_run.h"
-#include "tools/usage.h"
+#include "tools/front/usage.h"
 
 namespace katalog {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "tools/png_output.h"
+#include "tools/draw/png_output.h"
 
 namespace katalog {
 namespace {

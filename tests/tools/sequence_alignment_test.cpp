@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/sequence_alignment.h"
+#include "tools/front/sequence_alignment.h"
 
 namespace katalog {
 namespace {
