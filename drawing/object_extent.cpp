@@ -29,7 +29,8 @@ WorldExtent DrawnExtent(const Scene& scene) {
     }
     for (const TCircle& c : scene.Circles) {
         // The ellipse is drawn between x - r and x + r whatever the sign of r.
-        if (Drawn(c.Layer)) extent.Include(c.X, c.Y, std::abs(static_cast<double>(c.Radius)) + PenReach(c.Width));
+        if (Drawn(c.Layer))
+            extent.Include(c.X, c.Y, std::abs(static_cast<double>(c.Radius)) + PenReach(c.Width));
     }
     for (const TPoly& p : scene.Polys) {
         if (!Drawn(p.Layer)) continue;

@@ -1,11 +1,11 @@
 #include "scene/line_source.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
 #include <iterator>
-#include <unistd.h>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -28,7 +28,8 @@ const char* FindLineByte(const char* p, const char* end) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, lf), _mm_cmpeq_epi8(chunk, cr)),
                                           _mm_cmpeq_epi8(chunk, ctrl_z));
-        if (const int mask = _mm_movemask_epi8(hits); mask != 0) return p + std::countr_zero(static_cast<unsigned>(mask));
+        if (const int mask = _mm_movemask_epi8(hits); mask != 0)
+            return p + std::countr_zero(static_cast<unsigned>(mask));
     }
 #endif
     while (p != end && *p != '\n' && *p != '\r' && *p != kCtrlZ) ++p;
@@ -95,7 +96,8 @@ LineSource::Status LineSource::Next(std::string_view& text, UsedLength used) {
     }
 }
 
-LineSource::Status LineSource::TakeLine(std::string_view line_text, const char* next, std::string_view& text) {
+LineSource::Status LineSource::TakeLine(std::string_view line_text, const char* next,
+                                        std::string_view& text) {
     text = line_text;
     pos_ = next;
     ++lines_;
@@ -168,8 +170,8 @@ bool LineSource::Refill() {
         size_t room = capacity_ - kept;
         if (positioned_) room = static_cast<size_t>(std::min<uint64_t>(room, limit_ - offset_));
         if (room == 0) return false;
-        const ssize_t got = positioned_ ? ::pread(fd_, fill, room, static_cast<off_t>(offset_))
-                                        : ::read(fd_, fill, room);
+        const ssize_t got =
+            positioned_ ? ::pread(fd_, fill, room, static_cast<off_t>(offset_)) : ::read(fd_, fill, room);
         if (got > 0) {
             end_ = fill + got;
             offset_ += static_cast<uint64_t>(got);

@@ -1,11 +1,11 @@
 #include "scene/reader.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -43,8 +43,7 @@ private:
 
 class OpenFile {
 public:
-    explicit OpenFile(const std::filesystem::path& path)
-        : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    explicit OpenFile(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
         if (fd_ < 0) throw OpenError(path, std::error_code(errno, std::system_category()));
         struct stat info {};
         if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
@@ -119,7 +118,8 @@ std::optional<ReadFault> CheckInPieces(const OpenFile& file, bool WantColor, siz
                         try {
                             faults[k] = CheckPiece(file.Fd(), cuts[k], cuts[k + 1], WantColor);
                         } catch (...) {
-                            faults[k] = LineFault(0, Section::Both, "not read");  // settled by the read in one go
+                            faults[k] =
+                                LineFault(0, Section::Both, "not read");  // settled by the read in one go
                         }
                     });
                 } catch (const std::exception&) {
@@ -155,7 +155,8 @@ std::optional<ReadFault> ReadObjectText(Scene& scene, std::string_view bytes, bo
     return ReadText(bytes, scene, WantColor);
 }
 
-std::optional<ReadFault> LoadObjectFile(OrderedScene& scene, const std::filesystem::path& path, bool WantColor) {
+std::optional<ReadFault> LoadObjectFile(OrderedScene& scene, const std::filesystem::path& path,
+                                        bool WantColor) {
     scene.Clear();
     return ReadFile(path, scene, WantColor);
 }

@@ -27,9 +27,9 @@ TEST(ListObjectFiles, ListsRegularVisibleObjFilesInFoldedOrder) {
     std::filesystem::create_directory_symlink("x.obj", folder.Path() / "folder-link.obj");
 
     // Folded, "_" (0x5F) sorts before the letters; equal folds fall back to the bytes.
-    EXPECT_EQ(ListObjectFiles(folder.Path()),
-              (std::vector<std::string>{"_z.obj", "A.OBJ", "a.obj", "b.obj", "C.Obj", "link.obj",
-                                        "\xff\xfe.obj"}));
+    EXPECT_EQ(
+        ListObjectFiles(folder.Path()),
+        (std::vector<std::string>{"_z.obj", "A.OBJ", "a.obj", "b.obj", "C.Obj", "link.obj", "\xff\xfe.obj"}));
 }
 
 TEST(ListObjectFiles, AnEmptyFolderGivesNoNames) {
@@ -40,7 +40,8 @@ TEST(ListObjectFiles, AnEmptyFolderGivesNoNames) {
 TEST(ListObjectFiles, ThrowsWhenTheFolderCannotBeRead) {
     const TempFolder folder;
     const auto file = folder.Write("plik.obj", "");
-    for (const auto& [path, error] : {std::pair{folder.Path() / "missing", ENOENT}, std::pair{file, ENOTDIR}}) {
+    for (const auto& [path, error] :
+         {std::pair{folder.Path() / "missing", ENOENT}, std::pair{file, ENOTDIR}}) {
         try {
             ListObjectFiles(path);
             ADD_FAILURE() << "no error for " << path;
@@ -55,7 +56,9 @@ TEST(IsObjectFileName, MatchesVisibleObjNamesInAnyCase) {
     for (const char* name : {"a.obj", "A.OBJ", "a.oBj", "a b.obj", "a.obj.obj", "\xff.obj"}) {
         EXPECT_TRUE(IsObjectFileName(name)) << name;
     }
-    for (const char* name : {"", ".obj", ".a.obj", "obj", "aobj", "a.ob", "a.obj.txt", "a.obj ", "..obj.obj", "a.\xcf" "bj"}) {
+    for (const char* name : {"", ".obj", ".a.obj", "obj", "aobj", "a.ob", "a.obj.txt", "a.obj ", "..obj.obj",
+                             "a.\xcf"
+                             "bj"}) {
         EXPECT_FALSE(IsObjectFileName(name)) << name;
     }
 }

@@ -33,9 +33,9 @@ std::string ReadBytes(const std::filesystem::path& path) {
 std::string Describe(const Scene& scene) {
     std::string text = "caption " + scene.ObjCaption + "\n";
     for (const TSegment& s : scene.Segments) {
-        text += "line " + std::to_string(s.X1) + " " + std::to_string(s.Y1) + " " + std::to_string(s.X2) + " " +
-                std::to_string(s.Y2) + " " + std::to_string(s.Width) + " " + std::to_string(s.Color) + " " +
-                std::to_string(s.Layer) + "\n";
+        text += "line " + std::to_string(s.X1) + " " + std::to_string(s.Y1) + " " + std::to_string(s.X2) +
+                " " + std::to_string(s.Y2) + " " + std::to_string(s.Width) + " " + std::to_string(s.Color) +
+                " " + std::to_string(s.Layer) + "\n";
     }
     for (const TCircle& c : scene.Circles) {
         text += "circle " + std::to_string(c.X) + " " + std::to_string(c.Y) + " " + std::to_string(c.Radius) +
@@ -148,11 +148,13 @@ TEST(CheckObjectFile, InPiecesFindsTheSameFirstFaultAsInOneGo) {
         {"clean", "caption A\n" + good + good + good + good + "circle 0 0 1 0.1 0 -1 2"},
         {"fault late", good + good + good + good + good + "line 0 0 0 0 0 0 x\n" + good},
         {"fault early", "line 0\n" + good + good + good + "line 0 0 0 0 0 0 x\n"},
-        {"fault only in the colour variant", good + "colored\n" + good + good + "circle 0 0 z 0 0 0 0\n" + good +
-                                                 "both\n" + good},
-        {"colour section before the cut, fault after it", "colored\n" + good + good + good + good + "line 1\n" + good},
+        {"fault only in the colour variant",
+         good + "colored\n" + good + good + "circle 0 0 z 0 0 0 0\n" + good + "both\n" + good},
+        {"colour section before the cut, fault after it",
+         "colored\n" + good + good + good + good + "line 1\n" + good},
         {"a Ctrl-Z ends the file before the fault", good + good + "\x1a line 1\n" + good + "line x\n" + good},
-        {"a lone CR and a long line", good + "line 1 2\r3 4 0 0 0\n" + long_line + good + good + "line 1 2 3\n"},
+        {"a lone CR and a long line",
+         good + "line 1 2\r3 4 0 0 0\n" + long_line + good + good + "line 1 2 3\n"},
         {"no line end at all", long_line.substr(0, long_line.size() - 1)},
         {"empty", ""},
     };

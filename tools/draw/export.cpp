@@ -61,8 +61,9 @@ public:
             if (fresh) {
                 targets.push_back({(fs::path(options_.out_dir) / name).string(), {}});
             } else {
-                targets.push_back({{}, "not writing " + name + " for " + file.string() + ": it is the image of " +
-                                           taken->second});
+                targets.push_back({{},
+                                   "not writing " + name + " for " + file.string() + ": it is the image of " +
+                                       taken->second});
             }
         }
         return targets;
@@ -80,9 +81,10 @@ public:
                 Drawn drawn;
                 std::ostringstream report;
                 const Target& target = targets[i];
-                drawn.status = target.image.empty() ? ReportFailure(report, target.refusal)
-                                                    : RenderObject(files[i].string(), target.image, options_.format,
-                                                                   options_.settings, report);
+                drawn.status = target.image.empty()
+                                   ? ReportFailure(report, target.refusal)
+                                   : RenderObject(files[i].string(), target.image, options_.format,
+                                                  options_.settings, report);
                 drawn.report = std::move(report).str();
                 return drawn;
             },

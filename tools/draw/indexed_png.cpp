@@ -14,8 +14,8 @@ constexpr char kPaletteColorType = 3;
 
 // Every PNG chunk ends with the CRC-32 of ISO 3309, which is zlib's.
 uint32_t Crc32(const char* data, qsizetype size) {
-    return static_cast<uint32_t>(
-        ::crc32_z(::crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(data), static_cast<z_size_t>(size)));
+    return static_cast<uint32_t>(::crc32_z(::crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(data),
+                                           static_cast<z_size_t>(size)));
 }
 
 void AppendBigEndian(QByteArray& bytes, uint32_t value) {

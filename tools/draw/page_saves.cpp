@@ -31,16 +31,17 @@ void PageSaves::Save(std::unique_ptr<SheetPage> page, const std::string& path) {
                         // After a page that was not written this one is not tried: the sheet
                         // ends at the first, and only its reason is told.
                         const std::error_code error =
-                            before.valid() && before.get() ? std::make_error_code(std::errc::operation_canceled)
-                                                           : WriteImageBytes(path, page->Finish());
+                            before.valid() && before.get()
+                                ? std::make_error_code(std::errc::operation_canceled)
+                                : WriteImageBytes(path, page->Finish());
                         page.reset();
                         before = {};
                         return error;
                     }).share();
             pending_.push_back(Pending{last_, path, {}, 0});
             while (!pending_.empty() &&
-                   (pending_.size() > beside_ ||
-                    pending_.front().written.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+                   (pending_.size() > beside_ || pending_.front().written.wait_for(std::chrono::seconds(0)) ==
+                                                     std::future_status::ready)) {
                 SettleOldest();
             }
             return;
@@ -49,7 +50,8 @@ void PageSaves::Save(std::unique_ptr<SheetPage> page, const std::string& path) {
         }
     }
     Finish();
-    if (const std::error_code error = WriteImageBytes(path, shared->Finish())) throw PageNotWritten{path, error};
+    if (const std::error_code error = WriteImageBytes(path, shared->Finish()))
+        throw PageNotWritten{path, error};
 }
 
 void PageSaves::Finish() {

@@ -40,14 +40,18 @@ void FillRing(QPainter& painter, const QRect& rect, int width, const QColor& col
     painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), color);
     painter.fillRect(QRect(rect.left(), rect.bottom() + 1 - width, rect.width(), width), color);
     painter.fillRect(QRect(rect.left(), rect.top() + width, width, rect.height() - 2 * width), color);
-    painter.fillRect(QRect(rect.right() + 1 - width, rect.top() + width, width, rect.height() - 2 * width), color);
+    painter.fillRect(QRect(rect.right() + 1 - width, rect.top() + width, width, rect.height() - 2 * width),
+                     color);
 }
 
 // A file name or caption as a label. SVG pages hold their labels as text, and XML cannot hold
 // every character a name may; the generator escapes markup itself.
-QString LabelText(const std::string& bytes) { return XmlCharacters(QString::fromStdString(DisplayText(bytes))); }
+QString LabelText(const std::string& bytes) {
+    return XmlCharacters(QString::fromStdString(DisplayText(bytes)));
+}
 
-void DrawLabel(QPainter& painter, const QRect& line, const QString& text, const QColor& ink, Qt::TextElideMode elide) {
+void DrawLabel(QPainter& painter, const QRect& line, const QString& text, const QColor& ink,
+               Qt::TextElideMode elide) {
     if (text.isEmpty()) return;
     painter.setPen(ink);
     painter.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter,

@@ -10,9 +10,7 @@ constexpr int kFrameInset = 3;  // from the cell's edge to the frame
 
 int SheetLayout::CellHeight() const { return SheetCellHeight(cell_); }
 
-int SheetLayout::PageCount(int objects) const {
-    return (objects + CellsPerPage() - 1) / CellsPerPage();
-}
+int SheetLayout::PageCount(int objects) const { return (objects + CellsPerPage() - 1) / CellsPerPage(); }
 
 QSize SheetLayout::PageSize(int cells) const {
     const int rows = (cells + columns_ - 1) / columns_;

@@ -24,7 +24,8 @@ QByteArray NestedAt(QByteArray document, QPoint at) {
 
 class SvgSheetPage : public SheetPage {
 public:
-    SvgSheetPage(const SheetLayout& layout, int cells) : layout_(layout), page_(layout.PageSize(cells), QString()) {}
+    SvgSheetPage(const SheetLayout& layout, int cells)
+        : layout_(layout), page_(layout.PageSize(cells), QString()) {}
 
     void AddCell(int slot, const SheetEntry& entry) override {
         const QRect box = layout_.DrawBox(slot);
@@ -40,7 +41,8 @@ public:
     QByteArray Finish() override {
         QByteArray document = page_.Finish();
         // Nested documents are SVG 1.1, not the Tiny profile the generator declares.
-        document.replace(QByteArrayLiteral(" version=\"1.2\" baseProfile=\"tiny\""), QByteArrayLiteral(" version=\"1.1\""));
+        document.replace(QByteArrayLiteral(" version=\"1.2\" baseProfile=\"tiny\""),
+                         QByteArrayLiteral(" version=\"1.1\""));
         document.insert(document.lastIndexOf("</svg>"), objects_);
         return document;
     }

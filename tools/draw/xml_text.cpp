@@ -32,17 +32,34 @@ QByteArray XmlEscaped(const QString& text) {
     escaped.reserve(utf8.size());
     for (const char c : utf8) {
         switch (c) {
-            case '&': escaped += "&amp;"; break;
-            case '<': escaped += "&lt;"; break;
-            case '>': escaped += "&gt;"; break;
-            case '"': escaped += "&quot;"; break;
-            case '\'': escaped += "&apos;"; break;
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            case '\'':
+                escaped += "&apos;";
+                break;
             // A reader turns a raw carriage return into a line feed, and in an attribute any of the
             // three into a space; referenced, each reads back as itself.
-            case '\t': escaped += "&#9;"; break;
-            case '\n': escaped += "&#10;"; break;
-            case '\r': escaped += "&#13;"; break;
-            default: escaped += c;
+            case '\t':
+                escaped += "&#9;";
+                break;
+            case '\n':
+                escaped += "&#10;";
+                break;
+            case '\r':
+                escaped += "&#13;";
+                break;
+            default:
+                escaped += c;
         }
     }
     return escaped;

@@ -18,9 +18,7 @@
 namespace katalog {
 
 // The number of workers that uses every core.
-inline unsigned MachineCores() {
-    return std::max(std::thread::hardware_concurrency(), 1u);
-}
+inline unsigned MachineCores() { return std::max(std::thread::hardware_concurrency(), 1u); }
 
 // Calls work(i) for every i below `count` on up to `workers` threads, and deliver(i, result) on the
 // calling thread for i = 0, 1, 2, ... in order. One worker, or one item, runs everything on the
@@ -57,7 +55,8 @@ void RunInOrder(size_t count, unsigned workers, const std::function<Result(size_
             size_t i = 0;
             {
                 std::unique_lock lock(mutex);
-                changed.wait(lock, [&] { return stopping || claimed >= count || claimed < emitted + window; });
+                changed.wait(lock,
+                             [&] { return stopping || claimed >= count || claimed < emitted + window; });
                 if (stopping || claimed >= count) return;
                 i = claimed++;
             }

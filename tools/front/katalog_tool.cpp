@@ -21,8 +21,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     try {
         const Command command = ParseCommandLine(args);
-        if (const auto* check = std::get_if<CheckOptions>(&command)) return RunCheck(*check, std::cout, std::cerr, MachineCores());
-        if (const auto* dump = std::get_if<DumpOptions>(&command)) return RunDump(*dump, std::cout, std::cerr);
+        if (const auto* check = std::get_if<CheckOptions>(&command))
+            return RunCheck(*check, std::cout, std::cerr, MachineCores());
+        if (const auto* dump = std::get_if<DumpOptions>(&command))
+            return RunDump(*dump, std::cout, std::cerr);
         if (const auto* diff = std::get_if<DiffOptions>(&command); diff && diff->out.empty()) {
             return RunDiff(*diff, std::cout, std::cerr, nullptr, MachineCores());
         }

@@ -20,7 +20,8 @@ void Integer(std::string& text, int32_t value) {
 
 void AppendElementText(std::string& text, const TSegment& segment) {
     text += "line";
-    for (const float value : {segment.X1, segment.Y1, segment.X2, segment.Y2, segment.Width}) Real(text, value);
+    for (const float value : {segment.X1, segment.Y1, segment.X2, segment.Y2, segment.Width})
+        Real(text, value);
     Integer(text, segment.Color);
     Integer(text, segment.Layer);
 }
@@ -48,9 +49,12 @@ void AppendElementText(std::string& text, const TPoly& poly) {
 
 void AppendElementText(std::string& text, const Scene& scene, ElementRef element) {
     switch (element.kind) {
-        case ElementKind::Segment: return AppendElementText(text, scene.Segments[element.index]);
-        case ElementKind::Circle: return AppendElementText(text, scene.Circles[element.index]);
-        case ElementKind::Poly: return AppendElementText(text, scene.Polys[element.index]);
+        case ElementKind::Segment:
+            return AppendElementText(text, scene.Segments[element.index]);
+        case ElementKind::Circle:
+            return AppendElementText(text, scene.Circles[element.index]);
+        case ElementKind::Poly:
+            return AppendElementText(text, scene.Polys[element.index]);
     }
 }
 

@@ -18,7 +18,8 @@ void AddDifferences(std::vector<Difference>& differences, const std::vector<Alig
         if (item.side == Side::Both) continue;
         Difference& difference = differences.emplace_back();
         difference.sign = item.side == Side::First ? '-' : '+';
-        AppendElementText(difference.line, item.side == Side::First ? before[item.first] : after[item.second]);
+        AppendElementText(difference.line,
+                          item.side == Side::First ? before[item.first] : after[item.second]);
     }
 }
 

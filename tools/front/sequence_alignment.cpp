@@ -13,7 +13,8 @@ constexpr size_t kMostComparisons = size_t{50} << 20;
 class MiddleAligner {
 public:
     // The parts from `start` on: `firstSize` and `secondSize` items long.
-    MiddleAligner(size_t start, size_t first_size, size_t second_size, const std::function<bool(size_t, size_t)>& equal)
+    MiddleAligner(size_t start, size_t first_size, size_t second_size,
+                  const std::function<bool(size_t, size_t)>& equal)
         : start_(start),
           n_(static_cast<ptrdiff_t>(first_size)),
           m_(static_cast<ptrdiff_t>(second_size)),
@@ -102,7 +103,8 @@ private:
 
 }  // namespace
 
-std::vector<AlignedItem> Align(size_t first_size, size_t second_size, const std::function<bool(size_t, size_t)>& equal) {
+std::vector<AlignedItem> Align(size_t first_size, size_t second_size,
+                               const std::function<bool(size_t, size_t)>& equal) {
     std::vector<AlignedItem> items;
     items.reserve(std::max(first_size, second_size));
     size_t head = 0;

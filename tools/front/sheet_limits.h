@@ -19,7 +19,7 @@ inline constexpr int kMaxPageSide = 8192;
 inline constexpr int kSheetPadding = 10;     // from the cell's edge to the drawing box and the labels
 inline constexpr int kSheetLabelPitch = 15;  // one label line
 inline constexpr int kSheetLabelLines = 3;
-inline constexpr int kSheetLabelGap = 2;     // between the drawing box and the first label line
+inline constexpr int kSheetLabelGap = 2;  // between the drawing box and the first label line
 
 // The height of a cell `cell` pixels wide: its square drawing box (padding included), then the
 // gap, the label lines, and the padding again.

@@ -6,10 +6,10 @@
 namespace katalog {
 
 enum ExitStatus : int {
-    ExitClean = 0,     // everything read cleanly
-    ExitFaulty = 1,    // a faulty line was found; the output shows what was read
-    ExitDifferent = 1, // diff: the two differ
-    ExitFailure = 2,   // a file could not be opened or written, or the arguments are wrong
+    ExitClean = 0,      // everything read cleanly
+    ExitFaulty = 1,     // a faulty line was found; the output shows what was read
+    ExitDifferent = 1,  // diff: the two differ
+    ExitFailure = 2,    // a file could not be opened or written, or the arguments are wrong
 };
 
 // The synopsis alone, for wrong arguments.
