@@ -13,6 +13,14 @@ for f in bin/katalog bin/katalog-tool bin/katalog-tool-draw share/applications/k
   [ -e "$prefix/$f" ] || fail "missing $f"
 done
 [ -x "$prefix/bin/katalog" ] || fail "katalog is not executable"
+# The viewer answers --help and --version without a display; wrong arguments still give 2.
+viewer() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/katalog" "$@"; }
+viewer --help | grep -q '^Usage: katalog \[FOLDER | FILE\]$' || fail "katalog --help prints no usage"
+printed=$(viewer --version)
+[ "$printed" = "katalog $version" ] || fail "katalog --version prints '$printed', not $version"
+status=0
+viewer one two 2>/dev/null || status=$?
+[ "$status" = 2 ] || fail "katalog with two arguments gives exit $status, not 2"
 entry="$prefix/share/applications/katalog.desktop"
 grep -q '^Exec=katalog %f$' "$entry" || fail "desktop entry runs something else"
 desktop-file-validate "$entry" || fail "desktop entry does not validate"
