@@ -8,7 +8,7 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "install tree: $*" >&2; exit 1; }
-for f in bin/katalog bin/katalog-tool bin/katalog-tool-draw share/applications/katalog.desktop \
+for f in bin/katalog bin/katalog-tool bin/katalog-tool-draw share/applications/org.katalog.Katalog.desktop \
          share/icons/hicolor/scalable/apps/katalog.svg; do
   [ -e "$prefix/$f" ] || fail "missing $f"
 done
@@ -21,7 +21,7 @@ printed=$(viewer --version)
 status=0
 viewer one two 2>/dev/null || status=$?
 [ "$status" = 2 ] || fail "katalog with two arguments gives exit $status, not 2"
-entry="$prefix/share/applications/katalog.desktop"
+entry="$prefix/share/applications/org.katalog.Katalog.desktop"
 grep -q '^Exec=katalog %f$' "$entry" || fail "desktop entry runs something else"
 desktop-file-validate "$entry" || fail "desktop entry does not validate"
 

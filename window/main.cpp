@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
     // The path is ours, so none of the arguments reaches Qt.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
+    // Wayland finds the window's icon through the desktop entry of this name.
+    QGuiApplication::setDesktopFileName(KATALOG_APP_ID);
     katalog::MessageBoxes messages;
     katalog::FolderDialog chooser;
     katalog::SettingsFolderMemory memory;
