@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The installed desktop entry and AppStream metadata validate as the software centres check them,
-# and the metadata's newest release is the version being built.
+# and the metadata's newest release is the version being built, as in the Debian changelog.
 # Usage: desktop_metadata.sh BUILD_DIR VERSION APP_ID
 set -euo pipefail
 build=$1 version=$2 id=$3
@@ -24,4 +24,6 @@ for lang in '' ' xml:lang="pl"'; do
 done
 newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1 | cut -d'"' -f2)
 [ "$newest" = "$version" ] || fail "the newest release in the metainfo is $newest, not $version"
+logged=$(zcat "$root/usr/share/doc/katalog/changelog.gz" | head -1 | sed -n 's/^katalog (\([^)]*\)).*/\1/p')
+[ "$logged" = "$version" ] || fail "the changelog's newest entry is $logged, not $version"
 echo "desktop metadata: ok"
