@@ -12,7 +12,7 @@ namespace katalog::bench {
 
 namespace {
 
-constexpr std::string_view kColourNames[] = {"black", "red", "green", "blue", "gray", "orange", "white"};
+constexpr std::string_view kColorNames[] = {"black", "red", "green", "blue", "gray", "orange", "white"};
 
 class ObjectWriter {
 public:
@@ -21,7 +21,7 @@ public:
         text_.reserve(kFlushAt + 4096);
     }
 
-    uint64_t written() const { return written_ + text_.size(); }
+    uint64_t Written() const { return written_ + text_.size(); }
 
     void Object(uint64_t number) {
         Put("caption Obiekt nr ");
@@ -54,7 +54,7 @@ private:
             Put("line");
             for (int k = 0; k < 4; ++k) Real();
             Width();
-            Colour();
+            Color();
             Layer();
             Put("\n");
         }
@@ -64,8 +64,8 @@ private:
             Real();
             Width();
             Width();
-            Colour();
-            Random(4) == 0 ? Put(" transparent") : Colour();
+            Color();
+            Random(4) == 0 ? Put(" transparent") : Color();
             Layer();
             Put("\n");
         }
@@ -76,8 +76,8 @@ private:
             Int(points);
             for (int k = 0; k < 2 * points; ++k) Real();
             Width();
-            Colour();
-            if (closed) Colour();
+            Color();
+            if (closed) Color();
             Layer();
             Put("\n");
         }
@@ -103,11 +103,11 @@ private:
         Int(1 + static_cast<int64_t>(Random(9)));
     }
 
-    void Colour() {
+    void Color() {
         switch (Random(4)) {
             case 0: Put(" $"); Hex(Random(0x1000000)); break;
             case 1: Put(" "); Int(static_cast<int64_t>(Random(0x1000000))); break;
-            default: Put(" "); Put(kColourNames[Random(std::size(kColourNames))]); break;
+            default: Put(" "); Put(kColorNames[Random(std::size(kColorNames))]); break;
         }
     }
 
@@ -152,7 +152,7 @@ private:
 
 void WriteBigObjectFile(const std::filesystem::path& path, uint64_t bytes) {
     ObjectWriter writer(path);
-    for (uint64_t number = 1; writer.written() < bytes; ++number) writer.Object(number);
+    for (uint64_t number = 1; writer.Written() < bytes; ++number) writer.Object(number);
     writer.Finish();
 }
 

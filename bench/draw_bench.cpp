@@ -21,7 +21,7 @@ namespace {
 Scene MixedScene(int elements) {
     std::mt19937 random(42);
     std::uniform_real_distribution<float> x(-14, 14), y(-9, 19), step(-2, 2);
-    std::uniform_int_distribution<int> kind(0, 9), layer(0, 10), colour(0, 0xFFFFFF);
+    std::uniform_int_distribution<int> kind(0, 9), layer(0, 10), color(0, 0xFFFFFF);
     const float widths[] = {0, 0.2f, 0.5f, 1};
     Scene scene;
     for (int i = 0; i < elements; ++i) {
@@ -29,18 +29,18 @@ Scene MixedScene(int elements) {
         const int k = kind(random);
         if (k < 5) {
             scene.Segments.push_back({wx, wy, wx + step(random), wy + step(random), width,
-                                      colour(random), layer(random)});
+                                      color(random), layer(random)});
         } else if (k < 7) {
-            scene.Circles.push_back({wx, wy, std::abs(step(random)) / 2, width, colour(random),
-                                     i % 3 == 0 ? -1 : colour(random), layer(random)});
+            scene.Circles.push_back({wx, wy, std::abs(step(random)) / 2, width, color(random),
+                                     i % 3 == 0 ? -1 : color(random), layer(random)});
         } else {
             TPoly p;
             const int corners = 3 + i % 4;
             for (int c = 0; c < corners; ++c) p.Points.push_back({wx + step(random), wy + step(random)});
             p.Width = width;
-            p.PenColor = colour(random);
+            p.PenColor = color(random);
             p.Closed = k < 9;
-            p.FillColor = p.Closed ? colour(random) : 0;
+            p.FillColor = p.Closed ? color(random) : 0;
             p.Layer = layer(random);
             scene.Polys.push_back(std::move(p));
         }
@@ -54,11 +54,11 @@ struct Prepared {
     std::variant<QLineF, QRectF, std::pair<std::vector<QPointF>, bool>> shape;
 };
 
-QColor Colour(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor Color(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-QPen Pen(const View& view, float width, int32_t colour) {
+QPen Pen(const View& view, float width, int32_t color) {
     const double w = PixelPenWidth(view, width);
-    return QPen(Colour(colour), w <= 1 ? 1.0 : w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return QPen(Color(color), w <= 1 ? 1.0 : w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 // The scene's primitives in drawing order, mapped to pixels once.
@@ -75,7 +75,7 @@ std::vector<Prepared> Prepare(const Scene& scene, const View& view) {
                 const double l = ToPixelX(view, double(c.X) - c.Radius);
                 const double t = ToPixelY(view, double(c.Y) + c.Radius);
                 out.push_back({Pen(view, c.Width, c.PenColor),
-                               c.FillColor == -1 ? QBrush() : QBrush(Colour(c.FillColor)),
+                               c.FillColor == -1 ? QBrush() : QBrush(Color(c.FillColor)),
                                QRectF(l, t, ToPixelX(view, double(c.X) + c.Radius) - l,
                                       ToPixelY(view, double(c.Y) - c.Radius) - t)});
             }
@@ -84,7 +84,7 @@ std::vector<Prepared> Prepare(const Scene& scene, const View& view) {
                 std::vector<QPointF> points;
                 for (const TVertex& v : p.Points) points.emplace_back(ToPixelX(view, v.X), ToPixelY(view, v.Y));
                 out.push_back({Pen(view, p.Width, p.PenColor),
-                               p.FillColor == -1 || !p.Closed ? QBrush() : QBrush(Colour(p.FillColor)),
+                               p.FillColor == -1 || !p.Closed ? QBrush() : QBrush(Color(p.FillColor)),
                                std::pair(std::move(points), p.Closed)});
             }
     }
@@ -95,10 +95,10 @@ void StraightQPainter(benchmark::State& state) {
     const Scene scene = MixedScene(static_cast<int>(state.range(0)));
     const View view;
     const std::vector<Prepared> primitives = Prepare(scene, view);
-    QImage image(SurfaceSize, SurfaceSize, QImage::Format_RGB32);
+    QImage image(kSurfaceSize, kSurfaceSize, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
-        painter.fillRect(0, 0, SurfaceSize, SurfaceSize, Qt::white);
+        painter.fillRect(0, 0, kSurfaceSize, kSurfaceSize, Qt::white);
         for (const Prepared& p : primitives) {
             painter.setPen(p.pen);
             painter.setBrush(p.brush);
@@ -121,7 +121,7 @@ void StraightQPainter(benchmark::State& state) {
 void RedrawScene(benchmark::State& state) {
     const Scene scene = MixedScene(static_cast<int>(state.range(0)));
     const View view;
-    QImage image(SurfaceSize, SurfaceSize, QImage::Format_RGB32);
+    QImage image(kSurfaceSize, kSurfaceSize, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
         Canvas canvas(painter);
@@ -139,7 +139,7 @@ struct ExtremeScene {
 };
 
 std::vector<ExtremeScene> ExtremeScenes() {
-    constexpr float Max = std::numeric_limits<float>::max();
+    constexpr float kMax = std::numeric_limits<float>::max();
     std::mt19937 random(7);
     std::uniform_real_distribution<float> angle(0, 6.2831853f);
     const float widths[] = {0, 1, 1000, 1e30f};
@@ -158,10 +158,10 @@ std::vector<ExtremeScene> ExtremeScenes() {
     Scene lines;
     for (int i = 0; i < 1000; ++i) {
         const float a = angle(random);
-        lines.Segments.push_back({-Max * std::cos(a), 5 - Max * std::sin(a), Max * std::cos(a),
-                                  5 + Max * std::sin(a), widths[i % 4], i, 0});
+        lines.Segments.push_back({-kMax * std::cos(a), 5 - kMax * std::sin(a), kMax * std::cos(a),
+                                  5 + kMax * std::sin(a), widths[i % 4], i, 0});
     }
-    scenes.push_back({"1k lines from 3.4e38 away", std::move(lines), View{ScaleForPosition(MaxZoomPosition), 0, 0}});
+    scenes.push_back({"1k lines from 3.4e38 away", std::move(lines), View{ScaleForPosition(kMaxZoomPosition), 0, 0}});
 
     // One outline of 10k corners around the surface, far too wide for QPainter, leaving a hole.
     Scene outline;
@@ -193,7 +193,7 @@ std::vector<ExtremeScene> ExtremeScenes() {
 
 void RedrawExtremeScene(benchmark::State& state) {
     const ExtremeScene extreme = std::move(ExtremeScenes()[static_cast<size_t>(state.range(0))]);
-    QImage image(SurfaceSize, SurfaceSize, QImage::Format_RGB32);
+    QImage image(kSurfaceSize, kSurfaceSize, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
         Canvas canvas(painter);

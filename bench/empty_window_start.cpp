@@ -19,11 +19,11 @@
 #include "drawing/view.h"
 
 int main(int /*argc*/, char** argv) {
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
+    int qt_argc = 1;
+    QApplication application(qt_argc, argv);
 
     QWidget window;
-    window.setWindowTitle(QString::fromUtf8(katalog::BaseTitle));
+    window.setWindowTitle(QString::fromUtf8(katalog::kBaseTitle));
     QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setPixelSize(9);
     window.setFont(font);
@@ -32,7 +32,7 @@ int main(int /*argc*/, char** argv) {
 
     // A plain white area where the viewer shows its surface.
     auto* surface = new QWidget(&window);
-    surface->setGeometry(0, 0, katalog::SurfaceSize, katalog::SurfaceSize);
+    surface->setGeometry(0, 0, katalog::kSurfaceSize, katalog::kSurfaceSize);
     QPalette white = surface->palette();
     white.setColor(QPalette::Window, Qt::white);
     surface->setPalette(white);
@@ -53,7 +53,7 @@ int main(int /*argc*/, char** argv) {
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
-    for (const char* name : katalog::TrackLayoutNames) combo->addItem(QString::fromUtf8(name));
+    for (const char* name : katalog::kTrackLayoutNames) combo->addItem(QString::fromUtf8(name));
 
     auto* label = new QLabel(QStringLiteral("przes.:"), &window);
     label->setGeometry(696, 540, 31, 13);
@@ -63,8 +63,8 @@ int main(int /*argc*/, char** argv) {
 
     auto* slider = new QSlider(Qt::Horizontal, &window);
     slider->setGeometry(601, 568, 183, 25);
-    slider->setRange(0, katalog::MaxZoomPosition);
-    slider->setValue(katalog::DefaultZoomPosition);
+    slider->setRange(0, katalog::kMaxZoomPosition);
+    slider->setValue(katalog::kDefaultZoomPosition);
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(1);
     slider->setFocus();

@@ -76,7 +76,7 @@ public:
     GeneratedFile(const GeneratedFile&) = delete;
     GeneratedFile& operator=(const GeneratedFile&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& Path() const { return path_; }
 
 private:
     std::filesystem::path path_;
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     }
     std::optional<GeneratedFile> generated;
     if (given.empty()) generated.emplace(megabytes);
-    const std::filesystem::path file = given.empty() ? generated->path() : given;
+    const std::filesystem::path file = given.empty() ? generated->Path() : given;
 
     benchmark::RegisterBenchmark("CheckObjectFile/mono", CheckFile, file, false)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CheckObjectFile/color", CheckFile, file, true)->Unit(benchmark::kMillisecond);

@@ -31,20 +31,20 @@ public:
         std::string pattern = (fs::temp_directory_path() / "katalog-tool-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
-        fs::create_directory(objects_path());
+        fs::create_directory(ObjectsPath());
         const fs::path catalogue = KATALOG_CATALOGUE;
         const std::vector<std::string> names = ListObjectFiles(catalogue);
         for (int k = 0; k < objects; ++k) {
             const std::string& name = names[static_cast<size_t>(k) % names.size()];
-            fs::copy_file(catalogue / name, objects_path() / (std::to_string(k) + "-" + name));
+            fs::copy_file(catalogue / name, ObjectsPath() / (std::to_string(k) + "-" + name));
         }
     }
     ~ObjectFolder() { fs::remove_all(path_); }
     ObjectFolder(const ObjectFolder&) = delete;
     ObjectFolder& operator=(const ObjectFolder&) = delete;
 
-    const fs::path& path() const { return path_; }
-    fs::path objects_path() const { return path_ / "objects"; }
+    const fs::path& Path() const { return path_; }
+    fs::path ObjectsPath() const { return path_ / "objects"; }
 
 private:
     fs::path path_;
@@ -54,8 +54,8 @@ void Sheet1000(benchmark::State& state, ImageFormat format) {
     const ObjectFolder folder(1000);
     SheetOptions options;
     options.format = format;
-    options.out = (folder.path() / (format == ImageFormat::Svg ? "sheet.svg" : "sheet.png")).string();
-    options.folder = folder.objects_path().string();
+    options.out = (folder.Path() / (format == ImageFormat::Svg ? "sheet.svg" : "sheet.png")).string();
+    options.folder = folder.ObjectsPath().string();
     for (auto _ : state) {
         std::ostringstream err;
         if (RunSheet(options, err, MachineCores()) != 0) state.SkipWithError(err.str().c_str());
@@ -68,8 +68,8 @@ BENCHMARK_CAPTURE(Sheet1000, svg, ImageFormat::Svg)->Unit(benchmark::kMillisecon
 void Export500(benchmark::State& state) {
     const ObjectFolder folder(500);
     ExportOptions options;
-    options.outDir = (folder.path() / "images").string();
-    options.paths = {folder.objects_path().string()};
+    options.out_dir = (folder.Path() / "images").string();
+    options.paths = {folder.ObjectsPath().string()};
     for (auto _ : state) {
         std::ostringstream err;
         if (RunExport(options, err, MachineCores()) != 0) state.SkipWithError(err.str().c_str());

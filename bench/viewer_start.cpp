@@ -13,8 +13,8 @@
 #include "window/surface_widget.h"
 
 int main(int /*argc*/, char** argv) {
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
+    int qt_argc = 1;
+    QApplication application(qt_argc, argv);
     katalog::MessageBoxes messages;
     katalog::FolderDialog chooser;
     katalog::SettingsFolderMemory memory;

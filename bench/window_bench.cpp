@@ -50,7 +50,7 @@ void ClickRow(katalog::TForm1& form, int row) {
                       list->visualItemRect(list->item(row)).center());
 }
 
-void BM_ClickToFrame(benchmark::State& state, katalog::TForm1* form, CountingMessages* messages,
+void BmClickToFrame(benchmark::State& state, katalog::TForm1* form, CountingMessages* messages,
                      int row) {
     ClickRow(*form, row);
     messages->shown = 0;
@@ -58,8 +58,8 @@ void BM_ClickToFrame(benchmark::State& state, katalog::TForm1* form, CountingMes
         ClickRow(*form, row);
         form->Image1->repaint();
     }
-    state.counters["segments"] = static_cast<double>(form->scene().Segments.size());
-    state.counters["polys"] = static_cast<double>(form->scene().Polys.size());
+    state.counters["segments"] = static_cast<double>(form->CurrentScene().Segments.size());
+    state.counters["polys"] = static_cast<double>(form->CurrentScene().Polys.size());
     if (messages->shown != 0) state.SkipWithError("the file reports a fault or cannot be opened");
 }
 
@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
     }
     argc = kept;
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
+    int qt_argc = 1;
+    QApplication application(qt_argc, argv);
 
     CountingMessages messages;
     NoFolders folders;
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&form)) return 2;
     for (int row = 0; row < form.FileListBox1->count(); ++row) {
         const std::string name = form.FileListBox1->item(row)->text().toStdString();
-        benchmark::RegisterBenchmark(("ClickToFrame/" + name).c_str(), BM_ClickToFrame, &form,
+        benchmark::RegisterBenchmark(("ClickToFrame/" + name).c_str(), BmClickToFrame, &form,
                                      &messages, row)
             ->Unit(benchmark::kMicrosecond);
     }

@@ -18,24 +18,24 @@ namespace {
 
 // QPainter refuses pens wider than 32767; up to this width, with the ends clipped near the surface,
 // it strokes where the geometry says. Wider pens are reduced to the region they paint.
-constexpr double MaxPainterPenWidth = 16384;
+constexpr double kMaxPainterPenWidth = 16384;
 // Ellipses whose box, pen included, stays this close to the surface are QPainter's own; larger
 // ones go wrong there (the one-pixel outline vanishes from a radius of about 1e5 and costs time
 // in proportion to the radius) and are drawn row by row instead.
-constexpr double PainterEllipseReach = 4096;
+constexpr double kPainterEllipseReach = 4096;
 // Everything drawn without QPainter's own shapes is cut to this window: the surface and a little.
-constexpr double WindowMargin = 2;
+constexpr double kWindowMargin = 2;
 // Lines and polygons are clipped this far beyond the reach of the pen, so no cap, join or clip
 // edge of theirs shows on the surface.
-constexpr double ClipSlack = 2;
+constexpr double kClipSlack = 2;
 // Past this many points QPainter's cost can grow with the square of the count (where edges cross
 // each other, in its fills and in the outlines of wide pens); on an image the canvas counts such
 // fills and outlines row by row instead (row_cover.h).
-constexpr size_t ManyPoints = 256;
+constexpr size_t kManyPoints = 256;
 // Beyond this squares of distances could overflow; mapped file values stay below 1e42.
-constexpr double UsableLimit = 1e150;
+constexpr double kUsableLimit = 1e150;
 
-bool IsUsable(double v) { return std::abs(v) <= UsableLimit; }
+bool IsUsable(double v) { return std::abs(v) <= kUsableLimit; }
 bool IsUsable(const QPointF& p) { return IsUsable(p.x()) && IsUsable(p.y()); }
 
 bool AllInside(std::span<const QPointF> points, const Box& box) {
@@ -133,7 +133,7 @@ void Canvas::FillRect(double left, double top, double right, double bottom) {
     if (!HasFill() || !IsUsable(left) || !IsUsable(top) || !IsUsable(right) || !IsUsable(bottom)) {
         return;
     }
-    const Box window = Surface(WindowMargin);
+    const Box window = Surface(kWindowMargin);
     const Box box{std::clamp(std::min(left, right), window.left, window.right),
                   std::clamp(std::min(top, bottom), window.top, window.bottom),
                   std::clamp(std::max(left, right), window.left, window.right),
@@ -148,8 +148,8 @@ void Canvas::LineTo(double x, double y) {
     QPointF to(x, y);
     position_ = to;
     if (!HasOutline()) return;
-    const Box guard = Surface(HalfPenWidth() + ClipSlack);
-    if (guard.Contains(from) && guard.Contains(to) && pen_width_ <= MaxPainterPenWidth) {
+    const Box guard = Surface(HalfPenWidth() + kClipSlack);
+    if (guard.Contains(from) && guard.Contains(to) && pen_width_ <= kMaxPainterPenWidth) {
         UsePen();
         painter_.drawLine(from, to);
         return;
@@ -164,7 +164,7 @@ void Canvas::Ellipse(double x1, double y1, double x2, double y2) {
     const Box box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
     const double reach = HasOutline() ? HalfPenWidth() : 0;
     const Box painted = Grown(box, reach);
-    if (!Overlaps(painted, Surface(WindowMargin))) return;
+    if (!Overlaps(painted, Surface(kWindowMargin))) return;
 
     // A pen wider than the diameter leaves no hole: it paints the disc of the outer edge.
     if (HasOutline() && pen_width_ > 1 &&
@@ -172,7 +172,7 @@ void Canvas::Ellipse(double x1, double y1, double x2, double y2) {
         FillEllipse(painted, PenColor());
         return;
     }
-    if (Encloses(Surface(PainterEllipseReach), painted)) {
+    if (Encloses(Surface(kPainterEllipseReach), painted)) {
         UsePen();
         UseBrush();
         painter_.drawEllipse(ToRect(box));
@@ -183,7 +183,7 @@ void Canvas::Ellipse(double x1, double y1, double x2, double y2) {
 }
 
 void Canvas::FillEllipse(const Box& box, const QColor& color) {
-    if (Encloses(Surface(PainterEllipseReach), box)) {
+    if (Encloses(Surface(kPainterEllipseReach), box)) {
         painter_.setPen(Qt::NoPen);
         painter_.setBrush(color);
         painter_pen_current_ = false;
@@ -192,7 +192,7 @@ void Canvas::FillEllipse(const Box& box, const QColor& color) {
         return;
     }
     QPolygonF rows;
-    AppendEllipseRows(box, Surface(WindowMargin), rows);
+    AppendEllipseRows(box, Surface(kWindowMargin), rows);
     QPainterPath region;
     region.addPolygon(rows);
     FillRegion(region, color);
@@ -203,7 +203,7 @@ void Canvas::FillEllipse(const Box& box, const QColor& color) {
 void Canvas::StrokeLargeEllipse(const Box& box) {
     const double half = HalfPenWidth();
     const double offset = pen_width_ <= 1 ? 0.5 : 0.0;
-    const Box window = Surface(WindowMargin);
+    const Box window = Surface(kWindowMargin);
     QPolygonF outer;
     QPolygonF inner;
     AppendEllipseRows(Moved(Grown(box, half), offset), window, outer);
@@ -219,11 +219,11 @@ void Canvas::StrokeLargeEllipse(const Box& box) {
 
 void Canvas::Polygon(std::span<const QPointF> points) {
     if (points.size() < 2 || (!HasOutline() && !HasFill())) return;
-    const Box guard = Surface((HasOutline() ? HalfPenWidth() : 0) + ClipSlack);
+    const Box guard = Surface((HasOutline() ? HalfPenWidth() : 0) + kClipSlack);
     const bool inside = AllInside(points, guard);
     if (!inside && !AllUsable(points)) return;
     if (HasOutline() && FillSurfaceIfStrokeCoversIt(points, true)) return;
-    if (HasOutline() && pen_width_ > MaxPainterPenWidth) {
+    if (HasOutline() && pen_width_ > kMaxPainterPenWidth) {
         if (HasFill()) FillClippedPolygon(points, BrushColor());
         FillStrokeRegion(points, true);
         return;
@@ -233,7 +233,7 @@ void Canvas::Polygon(std::span<const QPointF> points) {
         if (clipped_.empty()) return;
         points = clipped_;
     }
-    if (points.size() > ManyPoints && DrawsOnImage()) {
+    if (points.size() > kManyPoints && DrawsOnImage()) {
         if (HasFill()) {
             RowCover cover(side_);
             cover.AddPolygon(points);
@@ -258,11 +258,11 @@ void Canvas::Polygon(std::span<const QPointF> points) {
 
 void Canvas::Polyline(std::span<const QPointF> points) {
     if (points.size() < 2 || !HasOutline()) return;
-    const Box guard = Surface(HalfPenWidth() + ClipSlack);
+    const Box guard = Surface(HalfPenWidth() + kClipSlack);
     const bool inside = AllInside(points, guard);
     if (!inside && !AllUsable(points)) return;
     if (FillSurfaceIfStrokeCoversIt(points, false)) return;
-    if (pen_width_ > MaxPainterPenWidth) {
+    if (pen_width_ > kMaxPainterPenWidth) {
         FillStrokeRegion(points, false);
         return;
     }
@@ -274,7 +274,7 @@ void Canvas::Polyline(std::span<const QPointF> points) {
 }
 
 void Canvas::StrokeOpen(std::span<const QPointF> points) {
-    if (points.size() > ManyPoints && pen_width_ > 1 && DrawsOnImage()) {
+    if (points.size() > kManyPoints && pen_width_ > 1 && DrawsOnImage()) {
         FillStrokeRegion(points, false);
         return;
     }
@@ -287,7 +287,7 @@ bool Canvas::DrawsOnImage() const {
 }
 
 void Canvas::FillClippedPolygon(std::span<const QPointF> points, const QColor& color) {
-    ClipPolygon(points, Surface(WindowMargin), clipped_);
+    ClipPolygon(points, Surface(kWindowMargin), clipped_);
     if (clipped_.empty()) return;
     QPainterPath region;
     region.setFillRule(Qt::OddEvenFill);
@@ -300,8 +300,8 @@ void Canvas::FillClippedPolygon(std::span<const QPointF> points, const QColor& c
 // about 0.1 s).
 bool Canvas::FillSurfaceIfStrokeCoversIt(std::span<const QPointF> points, bool closed) {
     // Half the window's diagonal: no narrower pen covers the window with one edge.
-    if (HalfPenWidth() < (side_ + 2 * WindowMargin) * M_SQRT1_2) return false;
-    const Box window = Surface(WindowMargin);
+    if (HalfPenWidth() < (side_ + 2 * kWindowMargin) * M_SQRT1_2) return false;
+    const Box window = Surface(kWindowMargin);
     if (!StrokeCoversBox(points, closed, HalfPenWidth(), window)) return false;
     painter_.fillRect(ToRect(window), PenColor());
     return true;
@@ -311,7 +311,7 @@ bool Canvas::FillSurfaceIfStrokeCoversIt(std::span<const QPointF> points, bool c
 // row by row on an image, where QPainter's cost would grow with the square of the number of
 // pieces; one path on a vector device.
 void Canvas::FillStrokeRegion(std::span<const QPointF> points, bool closed) {
-    const Box window = Surface(WindowMargin);
+    const Box window = Surface(kWindowMargin);
     if (DrawsOnImage()) {
         RowCover cover(side_);
         ForEachWideStrokePiece(

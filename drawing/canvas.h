@@ -37,7 +37,7 @@ struct Box;
 class Canvas {
 public:
     // `painter` must be active on a device of `side` x `side` pixels (SurfacePixels of the view).
-    explicit Canvas(QPainter& painter, int side = SurfaceSize);
+    explicit Canvas(QPainter& painter, int side = kSurfaceSize);
 
     void SetPenColor(int32_t color);
     void SetPenWidth(double width);

@@ -11,14 +11,14 @@ namespace katalog {
 
 namespace {
 
-constexpr int32_t White = 16777215;
-constexpr int32_t NoFill = -1;
-constexpr int32_t FirstLayer = 0;
-constexpr int32_t LastLayer = 10;
+constexpr int32_t kWhite = 16777215;
+constexpr int32_t kNoFill = -1;
+constexpr int32_t kFirstLayer = 0;
+constexpr int32_t kLastLayer = 10;
 
-void SetBrushFor(Canvas& canvas, int32_t fillColor) {
-    canvas.SetBrushColor(fillColor);
-    canvas.SetBrushClear(fillColor == NoFill);
+void SetBrushFor(Canvas& canvas, int32_t fill_color) {
+    canvas.SetBrushColor(fill_color);
+    canvas.SetBrushClear(fill_color == kNoFill);
 }
 
 }  // namespace
@@ -71,10 +71,10 @@ void DrawPoly(Canvas& canvas, const View& view, const TPoly& p) {
 }
 
 QString Redraw(Canvas& canvas, const Scene& scene, const View& view) {
-    canvas.SetBrushColor(White);
+    canvas.SetBrushColor(kWhite);
     canvas.FillRect(0, 0, SurfacePixels(view), SurfacePixels(view));
     DrawTrackGuides(canvas, view);
-    for (int32_t layer = FirstLayer; layer <= LastLayer; ++layer) {
+    for (int32_t layer = kFirstLayer; layer <= kLastLayer; ++layer) {
         for (const TSegment& s : scene.Segments)
             if (s.Layer == layer) DrawSegment(canvas, view, s);
         for (const TCircle& c : scene.Circles)
@@ -82,7 +82,7 @@ QString Redraw(Canvas& canvas, const Scene& scene, const View& view) {
         for (const TPoly& p : scene.Polys)
             if (p.Layer == layer) DrawPoly(canvas, view, p);
     }
-    QString title = QString::fromUtf8(BaseTitle);
+    QString title = QString::fromUtf8(kBaseTitle);
     if (!scene.ObjCaption.empty())
         title += QStringLiteral(" - ") + QString::fromStdString(DisplayText(scene.ObjCaption));
     return title;

@@ -12,7 +12,7 @@
 
 namespace katalog {
 
-inline constexpr const char* BaseTitle = "Katalog obiektów na plany schematyczne";
+inline constexpr const char* kBaseTitle = "Katalog obiektów na plany schematyczne";
 
 // Draws onto `canvas` and returns the window title: BaseTitle, plus " - " and the caption
 // (decoded for display) when the scene has one.

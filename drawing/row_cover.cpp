@@ -63,8 +63,8 @@ RowCover::RowCover(int side)
     : side_(side), steps_(static_cast<size_t>(side) * (side + 1), 0), first_row_(side), last_row_(-1) {}
 
 void RowCover::AddPolygon(std::span<const QPointF> polygon) {
-    const Rows touched = side_ == SurfaceSize
-                             ? CountEdges(polygon, std::integral_constant<int, SurfaceSize>(), steps_.data())
+    const Rows touched = side_ == kSurfaceSize
+                             ? CountEdges(polygon, std::integral_constant<int, kSurfaceSize>(), steps_.data())
                              : CountEdges(polygon, side_, steps_.data());
     if (touched.first <= touched.last) Touch(touched.first, touched.last);
 }

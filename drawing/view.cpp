@@ -15,7 +15,7 @@ double RoundHalfEven(double value) {
     return std::nearbyint(value);
 }
 
-int CentrePixel(const View& view) { return static_cast<int>(RoundHalfEven(SurfaceSize / 2 * view.Ratio)); }
+int CentrePixel(const View& view) { return static_cast<int>(RoundHalfEven(kSurfaceSize / 2 * view.Ratio)); }
 
 int SurfacePixels(const View& view) { return 2 * CentrePixel(view); }
 

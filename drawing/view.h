@@ -19,9 +19,9 @@ struct View {
     double Ratio = 1;          // device pixels per pixel of the 600 x 600 surface
 };
 
-inline constexpr int SurfaceSize = 600;  // in pixels at ratio 1
-inline constexpr int DefaultZoomPosition = 13;
-inline constexpr int MaxZoomPosition = 40;
+inline constexpr int kSurfaceSize = 600;  // in pixels at ratio 1
+inline constexpr int kDefaultZoomPosition = 13;
+inline constexpr int kMaxZoomPosition = 40;
 
 // (position + 1)^2 formed as an integer, times 0.1, stored as a single.
 float ScaleForPosition(int position);

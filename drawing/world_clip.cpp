@@ -10,9 +10,9 @@ namespace {
 
 // Up to this many pixels from the centre a mapped corner is exact to a billionth of a pixel, and the
 // canvas clips what reaches that far on its own: nothing there changes.
-constexpr double NearPixels = 1 << 24;
+constexpr double kNearPixels = 1 << 24;
 // What a stroke along the box's edge paints stays this far off the surface.
-constexpr double PenMargin = 8;
+constexpr double kPenMargin = 8;
 
 double Dot(const QPointF& a, const QPointF& b) { return a.x() * b.x() + a.y() * b.y(); }
 
@@ -59,7 +59,7 @@ WorldClip::WorldClip(const View& view, double pen_width)
     : view_(view),
       centre_(CentrePixel(view)),
       // Twice the reach of the pen: a margin added to a pen of 1e40 pixels would be lost to rounding.
-      half_box_(std::max(NearPixels, 2 * (centre_ + 0.5 * pen_width + PenMargin))) {}
+      half_box_(std::max(kNearPixels, 2 * (centre_ + 0.5 * pen_width + kPenMargin))) {}
 
 bool WorldClip::IsNear(const QPointF& pixel) const {
     return std::abs(pixel.x() - centre_) <= half_box_ && std::abs(pixel.y() - centre_) <= half_box_;

@@ -29,14 +29,14 @@ inline bool SameFault(const std::optional<ReadFault>& a, const std::optional<Rea
 // `text` streamed from a file in chunks of `chunk` bytes, so that its long lines are cut as
 // they stream in.
 inline std::optional<ReadFault> ReadInChunks(Scene& scene, std::string_view text, size_t chunk,
-                                             bool wantColor) {
+                                             bool want_color) {
     const int fd = ::memfd_create("fuzz-input", MFD_CLOEXEC);
     if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
         ::lseek(fd, 0, SEEK_SET) != 0) {
         __builtin_trap();  // the harness itself failed, not the reader
     }
     LineSource lines(fd, chunk);
-    const auto fault = ParseObjectLines(lines, scene, wantColor);
+    const auto fault = ParseObjectLines(lines, scene, want_color);
     ::close(fd);
     return fault;
 }
@@ -46,14 +46,14 @@ inline std::optional<ReadFault> ReadInChunks(Scene& scene, std::string_view text
 // small chunks, lines cut short as they stream must read as they do whole.
 inline bool ReadInput(const uint8_t* data, size_t size) {
     if (size == 0) return true;
-    const bool wantColor = (data[0] & 1) != 0;
+    const bool want_color = (data[0] & 1) != 0;
     const size_t chunk = 1 + (data[0] >> 1);
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     Scene scene;
-    const auto fault = ReadObjectText(scene, text, wantColor);
-    if (!SameFault(fault, CheckObjectText(text, wantColor))) return false;
+    const auto fault = ReadObjectText(scene, text, want_color);
+    if (!SameFault(fault, CheckObjectText(text, want_color))) return false;
     Scene streamed;
-    if (!SameFault(fault, ReadInChunks(streamed, text, chunk, wantColor))) return false;
+    if (!SameFault(fault, ReadInChunks(streamed, text, chunk, want_color))) return false;
     return streamed.ObjCaption == scene.ObjCaption && streamed.Segments.size() == scene.Segments.size() &&
            streamed.Circles.size() == scene.Circles.size() && streamed.Polys.size() == scene.Polys.size();
 }
@@ -61,19 +61,19 @@ inline bool ReadInput(const uint8_t* data, size_t size) {
 // Seven header bytes: zoom position, shift (a single's bytes), track layout, variant; then the
 // file, read and drawn onto `surface`.
 inline void DrawInput(const uint8_t* data, size_t size, QImage& surface) {
-    constexpr size_t HeaderSize = 7;
-    if (size < HeaderSize) return;
+    constexpr size_t kHeaderSize = 7;
+    if (size < kHeaderSize) return;
     View view;
-    view.Scale = ScaleForPosition(data[0] % (MaxZoomPosition + 1));
+    view.Scale = ScaleForPosition(data[0] % (kMaxZoomPosition + 1));
     float shift;
     std::memcpy(&shift, data + 1, sizeof shift);
     view.Shift = std::isfinite(shift) ? shift : 0.0f;  // the shift field only holds finite singles
     view.TrackLayout = static_cast<int8_t>(data[5]) % 10;
-    const bool wantColor = (data[6] & 1) != 0;
+    const bool want_color = (data[6] & 1) != 0;
     Scene scene;
     (void)ReadObjectText(
-        scene, std::string_view(reinterpret_cast<const char*>(data) + HeaderSize, size - HeaderSize),
-        wantColor);
+        scene, std::string_view(reinterpret_cast<const char*>(data) + kHeaderSize, size - kHeaderSize),
+        want_color);
     QPainter painter(&surface);
     Canvas canvas(painter);
     (void)Redraw(canvas, scene, view);

@@ -48,16 +48,16 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const auto* text = reinterpret_cast<const char*>(data) + 1;
-    const size_t captionSize = std::min<size_t>(data[0], size - 1);
+    const size_t caption_size = std::min<size_t>(data[0], size - 1);
 
     SheetEntry entry;
-    entry.scene.ObjCaption.assign(text, captionSize);
-    entry.fileName.assign(text + captionSize, size - 1 - captionSize);
+    entry.scene.ObjCaption.assign(text, caption_size);
+    entry.file_name.assign(text + caption_size, size - 1 - caption_size);
     const QString title = XmlCharacters(QString::fromStdString(DisplayText(entry.scene.ObjCaption)));
 
     if (!ParsesWithTitle(ViewSvg(entry.scene, View{}), title)) __builtin_trap();
 
-    const SheetLayout layout(1, MinCellSize, 1);
+    const SheetLayout layout(1, kMinCellSize, 1);
     const std::unique_ptr<SheetPage> page = MakeSvgSheetPage(layout, 1);
     page->AddCell(0, entry);
     if (!ParsesWithTitle(page->Finish(), title)) __builtin_trap();

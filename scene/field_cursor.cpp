@@ -5,15 +5,15 @@
 namespace katalog {
 
 bool FieldCursor::RealToken(float& out) {
-    error_ = ReadReal(ReplaceColourName(SplitOff()), out);
+    error_ = ReadReal(ReplaceColorName(SplitOff()), out);
     return error_ == FieldError::None;
 }
 
 bool FieldCursor::IntToken(int32_t& out) {
     const std::string_view token = SplitOff();
     // A colour name goes straight to its value, sparing the read of its decimal text.
-    if (const ColourName* colour = FindColourName(token)) {
-        out = colour->value;
+    if (const ColorName* color = FindColorName(token)) {
+        out = color->value;
         return true;
     }
     error_ = ReadInt(token, out);
@@ -33,7 +33,7 @@ ReadFault FieldCursor::Fault(uint64_t line, Section section, Shape shape, size_t
     fault.section = section;
     fault.keyword = ShapeKeyword(shape);
     fault.field = field_;
-    fault.fieldName = FieldName(shape, field_, points);
+    fault.field_name = FieldName(shape, field_, points);
     // The token as written, before a colour name was replaced.
     std::string_view from_field(field_begin_, static_cast<size_t>(end_ - field_begin_));
     fault.token = TokenForDisplay(SplitToken(from_field));

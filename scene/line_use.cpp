@@ -27,8 +27,8 @@ size_t FieldEnd(std::string_view text, uint64_t field) {
 
 // The point count as the parser reads it: an integer or a colour name; false when faulty.
 bool PointCount(std::string_view token, int32_t& count) {
-    if (const ColourName* colour = FindColourName(token)) {
-        count = colour->value;
+    if (const ColorName* color = FindColorName(token)) {
+        count = color->value;
         return true;
     }
     return ReadInt(token, count) == FieldError::None;

@@ -101,14 +101,14 @@ bool ReadPoly(FieldCursor& fields, Sink& sink, bool closed, size_t& points) {
 template <class Sink>
 std::optional<ReadFault> ParseObjectLines(LineSource& lines, Sink& sink, bool WantColor) {
     using parsing::Keyword;
-    constexpr LineSource::UsedLength used = &parsing::UsedLength<parsing::KeepsCaption<Sink>()>;
+    constexpr LineSource::UsedLength kUsed = &parsing::UsedLength<parsing::KeepsCaption<Sink>()>;
     Section section = Section::Both;
     uint64_t line = 0;
     try {
         for (;;) {
             line = lines.LineNumber() + 1;
             std::string_view rest;
-            const LineSource::Status status = lines.Next(rest, used);
+            const LineSource::Status status = lines.Next(rest, kUsed);
             if (status == LineSource::Status::End) return std::nullopt;
             if (status == LineSource::Status::ReadFailed) {
                 return LineFault(line, section, "cannot be read: " + lines.ReadError().message());

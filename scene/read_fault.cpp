@@ -29,7 +29,7 @@ bool IsUtf8Continuation(char c) {
 
 std::string ReadFault::Detail() const {
     if (field == 0) return reason;
-    return keyword + ": field " + std::to_string(field) + " (" + fieldName + "): \"" + token + "\" " + reason;
+    return keyword + ": field " + std::to_string(field) + " (" + field_name + "): \"" + token + "\" " + reason;
 }
 
 ReadFault LineFault(uint64_t line, Section section, std::string reason) {

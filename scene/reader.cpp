@@ -63,7 +63,7 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    int fd() const { return fd_; }
+    int Fd() const { return fd_; }
 
 private:
     int fd_;
@@ -72,7 +72,7 @@ private:
 template <class Sink>
 std::optional<ReadFault> ReadFile(const std::filesystem::path& path, Sink& sink, bool WantColor) {
     const OpenFile file(path);
-    LineSource lines(file.fd());
+    LineSource lines(file.Fd());
     return ParseObjectLines(lines, sink, WantColor);
 }
 
@@ -105,7 +105,7 @@ std::optional<ReadFault> CheckInPieces(const OpenFile& file, bool WantColor, siz
     const uint64_t size = file.RegularSize();
     pieces = std::min(pieces, kMostPieces);
     const std::vector<uint64_t> cuts =
-        pieces >= 2 && size > 0 ? LineAlignedCuts(file.fd(), size, pieces) : std::vector<uint64_t>{};
+        pieces >= 2 && size > 0 ? LineAlignedCuts(file.Fd(), size, pieces) : std::vector<uint64_t>{};
     if (cuts.size() > 2) {
         std::vector<std::optional<ReadFault>> faults(cuts.size() - 1);
         bool all_started = true;
@@ -117,7 +117,7 @@ std::optional<ReadFault> CheckInPieces(const OpenFile& file, bool WantColor, siz
                 try {
                     readers.emplace_back([&, k] {
                         try {
-                            faults[k] = CheckPiece(file.fd(), cuts[k], cuts[k + 1], WantColor);
+                            faults[k] = CheckPiece(file.Fd(), cuts[k], cuts[k + 1], WantColor);
                         } catch (...) {
                             faults[k] = LineFault(0, Section::Both, "not read");  // settled by the read in one go
                         }
@@ -126,14 +126,14 @@ std::optional<ReadFault> CheckInPieces(const OpenFile& file, bool WantColor, siz
                     all_started = false;  // no thread or memory to spare: the read in one go settles it
                 }
             }
-            faults[0] = CheckPiece(file.fd(), cuts[0], cuts[1], WantColor);
+            faults[0] = CheckPiece(file.Fd(), cuts[0], cuts[1], WantColor);
         }
         if (faults[0] && !faults[0]->keyword.empty()) return faults[0];
         const auto faulty = [](const std::optional<ReadFault>& fault) { return fault.has_value(); };
         if (all_started && std::none_of(faults.begin(), faults.end(), faulty)) return std::nullopt;
     }
     // Positioned reads leave the descriptor's offset at the start.
-    LineSource lines(file.fd());
+    LineSource lines(file.Fd());
     DiscardingSink sink;
     return ParseObjectLines(lines, sink, WantColor);
 }

@@ -25,8 +25,8 @@ namespace katalog {
 class OpenError : public std::runtime_error {
 public:
     OpenError(std::filesystem::path path, std::error_code code);
-    const std::filesystem::path& path() const { return path_; }
-    std::error_code code() const { return code_; }
+    const std::filesystem::path& Path() const { return path_; }
+    std::error_code Code() const { return code_; }
 
 private:
     std::filesystem::path path_;

@@ -40,15 +40,15 @@ inline std::string_view SplitToken(std::string_view& rest) {
 
 // A colour name of the format with its value (0x00BBGGRR, red in the low byte; "transparent" is
 // -1, no fill) and that value's decimal text.
-struct ColourName {
+struct ColorName {
     std::string_view name;
     std::string_view text;
     int32_t value;
 };
 
 // The colour that `token` names (exact, case-sensitive), or null.
-inline const ColourName* FindColourName(std::string_view token) {
-    static constexpr ColourName kRed{"red", "255", 255}, kBlue{"blue", "16744448", 16744448},
+inline const ColorName* FindColorName(std::string_view token) {
+    static constexpr ColorName kRed{"red", "255", 255}, kBlue{"blue", "16744448", 16744448},
         kGray{"gray", "12632256", 12632256}, kBlack{"black", "0", 0}, kWhite{"white", "16777215", 16777215},
         kGreen{"green", "57344", 57344}, kOrange{"orange", "33023", 33023}, kTransparent{"transparent", "-1", -1};
     switch (token.size()) {
@@ -66,16 +66,16 @@ inline const ColourName* FindColourName(std::string_view token) {
 }
 
 // The decimal text of the colour that `token` names, or `token` itself.
-inline std::string_view ReplaceColourName(std::string_view token) {
-    const ColourName* const colour = FindColourName(token);
-    return colour != nullptr ? colour->text : token;
+inline std::string_view ReplaceColorName(std::string_view token) {
+    const ColorName* const color = FindColorName(token);
+    return color != nullptr ? color->text : token;
 }
 
 // Splits the next token off `rest` (see SplitToken). A token equal to a colour name (see
 // FindColourName) comes back as the decimal text of its value; the returned view then points to
 // static storage, otherwise into `rest`'s text.
 inline std::string_view NextToken(std::string_view& rest) {
-    return ReplaceColourName(SplitToken(rest));
+    return ReplaceColorName(SplitToken(rest));
 }
 
 }  // namespace katalog

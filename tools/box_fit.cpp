@@ -10,16 +10,16 @@ namespace katalog {
 namespace {
 
 // World y of the surface's centre row: ToPixelY(5) is 300.
-constexpr double CentreY = 5;
+constexpr double kCentreY = 5;
 
 // Pixels kept free inside each side of the box: a one-pixel pen reaches half a pixel beyond its
 // line, rounding positions and pen widths to pixels moves an edge by up to a pixel more.
-constexpr double EdgeAllowance = 2;
+constexpr double kEdgeAllowance = 2;
 
 // Only a degenerate file (coordinates near the largest single) moves a value out of range.
 float ToSingle(double value) {
-    constexpr double largest = std::numeric_limits<float>::max();
-    return static_cast<float>(std::clamp(value, -largest, largest));
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(value, -kLargest, kLargest));
 }
 
 void MoveScene(Scene& scene, double dx, double dy) {
@@ -43,10 +43,10 @@ View FitToBox(Scene& scene, int side) {
     View view;
     const WorldExtent extent = DrawnExtent(scene);
     if (extent.Empty()) return view;
-    MoveScene(scene, (extent.left + extent.right) / 2, (extent.bottom + extent.top) / 2 - CentreY);
+    MoveScene(scene, (extent.left + extent.right) / 2, (extent.bottom + extent.top) / 2 - kCentreY);
     // A single point with no pen has no size to fit; it keeps the start view's scale.
     const double span = std::max(extent.Width(), extent.Height());
-    if (span > 0) view.Scale = ToSingle((side - 2 * EdgeAllowance) / span);
+    if (span > 0) view.Scale = ToSingle((side - 2 * kEdgeAllowance) / span);
     return view;
 }
 

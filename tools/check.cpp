@@ -41,10 +41,10 @@ struct FileReport {
     int status = ExitClean;
 };
 
-FileReport ReportOf(const std::string& path, const std::function<std::vector<ReadFault>()>& faultsOf) {
+FileReport ReportOf(const std::string& path, const std::function<std::vector<ReadFault>()>& faults_of) {
     FileReport report;
     try {
-        for (const ReadFault& fault : faultsOf()) {
+        for (const ReadFault& fault : faults_of()) {
             report.out += FaultLine(path, fault);
             report.status = ExitFaulty;
         }
@@ -63,7 +63,7 @@ public:
 
     void Path(const std::string& path) {
         std::error_code ignored;
-        if (path == StandardInputName) {
+        if (path == kStandardInputName) {
             Print(ReportOf(path, [&] {
                 const std::string bytes = ReadStandardInput();
                 return FaultsOf(variants_, [&](bool WantColor) { return CheckObjectText(bytes, WantColor); });
@@ -75,7 +75,7 @@ public:
         }
     }
 
-    int status() const { return status_; }
+    int Status() const { return status_; }
 
 private:
     // The files are checked side by side and reported in the list's order.
@@ -118,7 +118,7 @@ private:
 int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream& err, unsigned workers) {
     Checker checker(options.variants, out, err, workers);
     for (const std::string& path : options.paths) checker.Path(path);
-    return checker.status();
+    return checker.Status();
 }
 
 }  // namespace katalog

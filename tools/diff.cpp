@@ -27,17 +27,17 @@ std::string Tagged(const Difference& difference, std::string_view variant) {
 }
 
 // Reads both files; a fault goes to `err`, as check would say it.
-bool ReadPair(const std::string& before, const std::string& after, Variants variants, VariantReads& beforeReads,
-              VariantReads& afterReads, std::ostream& err) {
+bool ReadPair(const std::string& before, const std::string& after, Variants variants, VariantReads& before_reads,
+              VariantReads& after_reads, std::ostream& err) {
     try {
-        beforeReads = ReadVariants(before, variants);
-        afterReads = ReadVariants(after, variants);
+        before_reads = ReadVariants(before, variants);
+        after_reads = ReadVariants(after, variants);
     } catch (const OpenError& error) {
         ReportFailure(err, error.what());
         return false;
     }
-    for (const ReadFault& fault : beforeReads.Faults()) err << FaultLine(before, fault);
-    for (const ReadFault& fault : afterReads.Faults()) err << FaultLine(after, fault);
+    for (const ReadFault& fault : before_reads.Faults()) err << FaultLine(before, fault);
+    for (const ReadFault& fault : after_reads.Faults()) err << FaultLine(after, fault);
     return true;
 }
 
@@ -147,12 +147,12 @@ std::vector<std::string> DifferenceLines(const VariantReads& before, const Varia
     }
     // A difference both variants have is told once; one that only one variant has says which.
     const std::vector<Difference> mono = Differences(before.Of(false).scene, after.Of(false).scene);
-    const std::vector<Difference> colour = Differences(before.Of(true).scene, after.Of(true).scene);
-    for (const AlignedItem& item : Align(mono.size(), colour.size(), [&](size_t i, size_t j) { return mono[i] == colour[j]; })) {
+    const std::vector<Difference> color = Differences(before.Of(true).scene, after.Of(true).scene);
+    for (const AlignedItem& item : Align(mono.size(), color.size(), [&](size_t i, size_t j) { return mono[i] == color[j]; })) {
         switch (item.side) {
             case Side::Both: lines.push_back(Tagged(mono[item.first], "")); break;
             case Side::First: lines.push_back(Tagged(mono[item.first], "[monochrome] ")); break;
-            case Side::Second: lines.push_back(Tagged(colour[item.second], "[colour] ")); break;
+            case Side::Second: lines.push_back(Tagged(color[item.second], "[colour] ")); break;
         }
     }
     return lines;
@@ -161,13 +161,13 @@ std::vector<std::string> DifferenceLines(const VariantReads& before, const Varia
 int RunDiff(const DiffOptions& options, std::ostream& out, std::ostream& err, DiffPicture* picture,
             unsigned workers) {
     std::error_code ignored;
-    const bool beforeFolder = fs::is_directory(options.before, ignored);
-    const bool afterFolder = fs::is_directory(options.after, ignored);
-    if (beforeFolder != afterFolder) {
+    const bool before_folder = fs::is_directory(options.before, ignored);
+    const bool after_folder = fs::is_directory(options.after, ignored);
+    if (before_folder != after_folder) {
         return ReportFailure(err, "diff compares two files or two folders, not " + options.before + " with " +
                                       options.after);
     }
-    return beforeFolder ? DiffFolders(options, out, err, picture, workers) : DiffFiles(options, out, err, picture);
+    return before_folder ? DiffFolders(options, out, err, picture, workers) : DiffFiles(options, out, err, picture);
 }
 
 }  // namespace katalog

@@ -19,32 +19,32 @@ struct Ink {
     int32_t pen;
     int32_t fill;
 };
-constexpr Ink CommonInk{0xC0C0C0, 0xEBEBEB};
-constexpr Ink RemovedInk{0x0000FF, 0xC8C8FF};
-constexpr Ink AddedInk{0x00A000, 0xC8F0C8};
+constexpr Ink kCommonInk{0xC0C0C0, 0xEBEBEB};
+constexpr Ink kRemovedInk{0x0000FF, 0xC8C8FF};
+constexpr Ink kAddedInk{0x00A000, 0xC8F0C8};
 
 const Ink& InkOf(Side side) {
     switch (side) {
-        case Side::First: return RemovedInk;
-        case Side::Second: return AddedInk;
+        case Side::First: return kRemovedInk;
+        case Side::Second: return kAddedInk;
         case Side::Both: break;
     }
-    return CommonInk;
+    return kCommonInk;
 }
 
 // A negative colour draws nothing (no outline; -1 no fill), and keeps doing so.
-int32_t Recoloured(int32_t colour, int32_t ink) {
-    return colour < 0 ? colour : ink;
+int32_t Recolored(int32_t color, int32_t ink) {
+    return color < 0 ? color : ink;
 }
 
-void Recolour(TSegment& s, const Ink& ink) { s.Color = Recoloured(s.Color, ink.pen); }
-void Recolour(TCircle& c, const Ink& ink) {
-    c.PenColor = Recoloured(c.PenColor, ink.pen);
-    c.FillColor = Recoloured(c.FillColor, ink.fill);
+void Recolor(TSegment& s, const Ink& ink) { s.Color = Recolored(s.Color, ink.pen); }
+void Recolor(TCircle& c, const Ink& ink) {
+    c.PenColor = Recolored(c.PenColor, ink.pen);
+    c.FillColor = Recolored(c.FillColor, ink.fill);
 }
-void Recolour(TPoly& p, const Ink& ink) {
-    p.PenColor = Recoloured(p.PenColor, ink.pen);
-    p.FillColor = Recoloured(p.FillColor, ink.fill);
+void Recolor(TPoly& p, const Ink& ink) {
+    p.PenColor = Recolored(p.PenColor, ink.pen);
+    p.FillColor = Recolored(p.FillColor, ink.fill);
 }
 
 template <typename Element>
@@ -52,7 +52,7 @@ void Merge(std::vector<Element>& merged, const std::vector<AlignedItem>& items, 
            const std::vector<Element>& after) {
     for (const AlignedItem& item : items) {
         Element element = item.side == Side::Second ? after[item.second] : before[item.first];
-        Recolour(element, InkOf(item.side));
+        Recolor(element, InkOf(item.side));
         merged.push_back(std::move(element));
     }
 }
@@ -83,13 +83,13 @@ int DrawnDiffPicture::DrawFolders(const std::vector<ChangedObject>& changed) {
     const auto cell = [&](size_t i, int side) {
         SheetItem item;
         SheetEntry& entry = item.entry;
-        entry.fileName = changed[i].name;
+        entry.file_name = changed[i].name;
         Scene before;
         Scene after;
         try {
             // Read a second time: holding every changed pair from the comparison would cost memory.
-            entry.fault = LoadObjectFile(before, std::filesystem::path(options_.before) / entry.fileName, WantColor);
-            if (auto fault = LoadObjectFile(after, std::filesystem::path(options_.after) / entry.fileName, WantColor)) {
+            entry.fault = LoadObjectFile(before, std::filesystem::path(options_.before) / entry.file_name, WantColor);
+            if (auto fault = LoadObjectFile(after, std::filesystem::path(options_.after) / entry.file_name, WantColor)) {
                 entry.fault = std::move(fault);
             }
         } catch (const OpenError& error) {

@@ -33,14 +33,14 @@ public:
     std::string& Comment() { return text_ += "# "; }
     void EndLine() {
         text_ += '\n';
-        if (text_.size() >= FlushSize) {
+        if (text_.size() >= kFlushSize) {
             out_ << text_;
             text_.clear();
         }
     }
 
 private:
-    static constexpr size_t FlushSize = size_t{1} << 16;
+    static constexpr size_t kFlushSize = size_t{1} << 16;
 
     static std::string_view Keyword(Section section) {
         switch (section) {
@@ -75,23 +75,23 @@ Section SectionOf(Side side) {
 
 void WriteObjectText(std::ostream& out, const VariantReads& reads) {
     const Scene& mono = reads.variant[0].scene;
-    const Scene& colour = reads.variant[1].scene;
+    const Scene& color = reads.variant[1].scene;
     SectionedText text(out);
     // Where a caption line stood changes nothing that is read: the captions come first.
-    if (mono.ObjCaption == colour.ObjCaption) {
+    if (mono.ObjCaption == color.ObjCaption) {
         WriteCaption(text, Section::Both, mono.ObjCaption);
     } else {
         WriteCaption(text, Section::Monochrome, mono.ObjCaption);
-        WriteCaption(text, Section::Colored, colour.ObjCaption);
+        WriteCaption(text, Section::Colored, color.ObjCaption);
     }
 
     const std::vector<ElementRef> monoElements = ElementsInFileOrder(reads.variant[0]);
-    const std::vector<ElementRef> colourElements = ElementsInFileOrder(reads.variant[1]);
-    const auto same = [&](size_t i, size_t j) { return SameElement(mono, monoElements[i], colour, colourElements[j]); };
-    for (const AlignedItem& item : Align(monoElements.size(), colourElements.size(), same)) {
+    const std::vector<ElementRef> color_elements = ElementsInFileOrder(reads.variant[1]);
+    const auto same = [&](size_t i, size_t j) { return SameElement(mono, monoElements[i], color, color_elements[j]); };
+    for (const AlignedItem& item : Align(monoElements.size(), color_elements.size(), same)) {
         std::string& line = text.Line(SectionOf(item.side));
         if (item.side == Side::Second) {
-            AppendElementText(line, colour, colourElements[item.second]);
+            AppendElementText(line, color, color_elements[item.second]);
         } else {
             AppendElementText(line, mono, monoElements[item.first]);
         }

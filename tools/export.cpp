@@ -59,7 +59,7 @@ public:
             const std::string name = ImageName(file, options_.format);
             const auto [taken, fresh] = sources.emplace(name, file.string());
             if (fresh) {
-                targets.push_back({(fs::path(options_.outDir) / name).string(), {}});
+                targets.push_back({(fs::path(options_.out_dir) / name).string(), {}});
             } else {
                 targets.push_back({{}, "not writing " + name + " for " + file.string() + ": it is the image of " +
                                            taken->second});
@@ -92,7 +92,7 @@ public:
             });
     }
 
-    int status() const { return status_; }
+    int Status() const { return status_; }
     void Raise(int status) { status_ = std::max(status_, status); }
 
 private:
@@ -107,10 +107,10 @@ int RunExport(const ExportOptions& options, std::ostream& err, unsigned workers)
     Exporter exporter(options, err);
     const std::vector<fs::path> files = exporter.Objects();
     std::error_code error;
-    fs::create_directories(options.outDir, error);
-    if (error) return ReportFailure(err, "cannot make folder " + options.outDir + ": " + error.message());
+    fs::create_directories(options.out_dir, error);
+    if (error) return ReportFailure(err, "cannot make folder " + options.out_dir + ": " + error.message());
     exporter.Export(files, exporter.TargetsOf(files), workers);
-    return exporter.status();
+    return exporter.Status();
 }
 
 }  // namespace katalog

@@ -40,8 +40,8 @@ std::string FaultLine(std::string_view path, const ReadFault& fault) {
 }
 
 std::vector<ReadFault> FaultsOncePerLine(std::vector<ReadFault> faults) {
-    const auto byLine = [](const ReadFault& a, const ReadFault& b) { return a.line < b.line; };
-    std::sort(faults.begin(), faults.end(), byLine);
+    const auto by_line = [](const ReadFault& a, const ReadFault& b) { return a.line < b.line; };
+    std::sort(faults.begin(), faults.end(), by_line);
     faults.erase(std::unique(faults.begin(), faults.end(),
                              [](const ReadFault& a, const ReadFault& b) { return a.line == b.line; }),
                  faults.end());

@@ -14,8 +14,8 @@ namespace katalog {
 
 namespace {
 
-constexpr int NameTries = 100;
-constexpr mode_t NewFileMode = 0666;  // the kernel takes the umask off, as for any new file
+constexpr int kNameTries = 100;
+constexpr mode_t kNewFileMode = 0666;  // the kernel takes the umask off, as for any new file
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
@@ -27,14 +27,14 @@ std::string HiddenPrefix(const std::string& path) {
 
 // Opens a new file named `prefix` and six random letters, exclusively; sets `name` to it.
 int CreateHidden(const std::string& prefix, std::string& name) {
-    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device seed;
     std::minstd_rand random(seed());
-    std::uniform_int_distribution<size_t> letter(0, sizeof Letters - 2);
-    for (int tries = 0; tries < NameTries; ++tries) {
+    std::uniform_int_distribution<size_t> letter(0, sizeof kLetters - 2);
+    for (int tries = 0; tries < kNameTries; ++tries) {
         name = prefix;
-        for (int k = 0; k < 6; ++k) name += Letters[letter(random)];
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
+        for (int k = 0; k < 6; ++k) name += kLetters[letter(random)];
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;  // errno is still EEXIST

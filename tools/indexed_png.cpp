@@ -9,8 +9,8 @@ namespace katalog {
 
 namespace {
 
-constexpr int FastestDeflate = 1;
-constexpr char PaletteColourType = 3;
+constexpr int kFastestDeflate = 1;
+constexpr char kPaletteColorType = 3;
 
 // Every PNG chunk ends with the CRC-32 of ISO 3309, which is zlib's.
 uint32_t Crc32(const char* data, qsizetype size) {
@@ -30,10 +30,10 @@ void AppendChunk(QByteArray& png, const char (&type)[5], const QByteArray& data)
     AppendBigEndian(png, Crc32(png.constData() + start, png.size() - start));
 }
 
-int BitDepthFor(qsizetype colours) {
-    if (colours <= 2) return 1;
-    if (colours <= 4) return 2;
-    if (colours <= 16) return 4;
+int BitDepthFor(qsizetype colors) {
+    if (colors <= 2) return 1;
+    if (colors <= 4) return 2;
+    if (colors <= 16) return 4;
     return 8;
 }
 
@@ -42,14 +42,14 @@ int BitDepthFor(qsizetype colours) {
 // pixel in the highest bits.
 QByteArray PackedRows(const QImage& indexed, int depth) {
     const int width = indexed.width();
-    const int perByte = 8 / depth;
-    const qsizetype rowBytes = 1 + (width + perByte - 1) / perByte;
-    QByteArray rows(rowBytes * indexed.height(), '\0');
+    const int per_byte = 8 / depth;
+    const qsizetype row_bytes = 1 + (width + per_byte - 1) / per_byte;
+    QByteArray rows(row_bytes * indexed.height(), '\0');
     for (int y = 0; y < indexed.height(); ++y) {
         const uchar* in = indexed.constScanLine(y);
-        auto* out = reinterpret_cast<uchar*>(rows.data() + y * rowBytes) + 1;
+        auto* out = reinterpret_cast<uchar*>(rows.data() + y * row_bytes) + 1;
         if (y > 0 && std::memcmp(in, indexed.constScanLine(y - 1), static_cast<size_t>(width)) == 0) {
-            std::memcpy(out, out - rowBytes, static_cast<size_t>(rowBytes - 1));
+            std::memcpy(out, out - row_bytes, static_cast<size_t>(row_bytes - 1));
             continue;
         }
         if (depth == 8) {
@@ -57,8 +57,8 @@ QByteArray PackedRows(const QImage& indexed, int depth) {
             continue;
         }
         for (int x = 0; x < width; ++x) {
-            const int shift = 8 - depth * (x % perByte + 1);
-            out[x / perByte] = static_cast<uchar>(out[x / perByte] | (in[x] << shift));
+            const int shift = 8 - depth * (x % per_byte + 1);
+            out[x / per_byte] = static_cast<uchar>(out[x / per_byte] | (in[x] << shift));
         }
     }
     return rows;
@@ -74,19 +74,19 @@ QByteArray EncodeIndexedPng(const QImage& indexed) {
     AppendBigEndian(header, static_cast<uint32_t>(indexed.width()));
     AppendBigEndian(header, static_cast<uint32_t>(indexed.height()));
     // Bit depth, colour type, then deflate, no filter method beyond the standard, no interlace.
-    header.append(static_cast<char>(depth)).append(PaletteColourType).append(3, '\0');
+    header.append(static_cast<char>(depth)).append(kPaletteColorType).append(3, '\0');
     AppendChunk(png, "IHDR", header);
 
     QByteArray palette;
-    for (const QRgb colour : indexed.colorTable()) {
-        palette.append(static_cast<char>(qRed(colour)))
-            .append(static_cast<char>(qGreen(colour)))
-            .append(static_cast<char>(qBlue(colour)));
+    for (const QRgb color : indexed.colorTable()) {
+        palette.append(static_cast<char>(qRed(color)))
+            .append(static_cast<char>(qGreen(color)))
+            .append(static_cast<char>(qBlue(color)));
     }
     AppendChunk(png, "PLTE", palette);
 
     // qCompress gives the zlib stream IDAT holds, after four bytes of its own for the length.
-    AppendChunk(png, "IDAT", qCompress(PackedRows(indexed, depth), FastestDeflate).mid(4));
+    AppendChunk(png, "IDAT", qCompress(PackedRows(indexed, depth), kFastestDeflate).mid(4));
     AppendChunk(png, "IEND", QByteArray());
     return png;
 }

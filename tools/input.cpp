@@ -14,13 +14,13 @@ std::string ReadStandardInput() {
     size_t got = 0;
     while ((got = std::fread(chunk, 1, sizeof chunk, stdin)) > 0) bytes.append(chunk, got);
     if (std::ferror(stdin)) {
-        throw OpenError(std::string(StandardInputName), std::error_code(errno, std::generic_category()));
+        throw OpenError(std::string(kStandardInputName), std::error_code(errno, std::generic_category()));
     }
     return bytes;
 }
 
 std::optional<ReadFault> LoadInput(Scene& scene, const std::string& file, bool WantColor) {
-    if (file == StandardInputName) return ReadObjectText(scene, ReadStandardInput(), WantColor);
+    if (file == kStandardInputName) return ReadObjectText(scene, ReadStandardInput(), WantColor);
     return LoadObjectFile(scene, file, WantColor);
 }
 

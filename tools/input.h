@@ -10,7 +10,7 @@
 
 namespace katalog {
 
-inline constexpr std::string_view StandardInputName = "-";
+inline constexpr std::string_view kStandardInputName = "-";
 
 // All of standard input. Throws OpenError when it cannot be read.
 std::string ReadStandardInput();

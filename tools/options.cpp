@@ -97,7 +97,7 @@ double ScaleValue(const Option& option) {
     const char* end = option.value.data() + option.value.size();
     const auto [stop, error] = std::from_chars(option.value.data(), end, value, std::chars_format::fixed);
     const bool read = !option.value.empty() && error == std::errc() && stop == end;
-    if (!read || !(value >= 1 && value <= MaxRenderScale)) {
+    if (!read || !(value >= 1 && value <= kMaxRenderScale)) {
         throw UsageError(std::string(option.name) + " wants a real number from 1 to 4 written with \".\", not \"" +
                          std::string(option.value) + "\"");
     }
@@ -167,7 +167,7 @@ ImageFormat FormatValue(const Option& option) {
 constexpr OptionRule kViewRules[] = {{"--zoom", true}, {"--shift", true}, {"--tracks", true}, {"--scale", true}};
 
 bool TakeViewOption(const Option& option, ViewSettings& settings) {
-    if (option.name == "--zoom") settings.zoom = IntegerIn(option, 0, MaxZoomPosition);
+    if (option.name == "--zoom") settings.zoom = IntegerIn(option, 0, kMaxZoomPosition);
     else if (option.name == "--shift") settings.shift = ShiftValue(option);
     else if (option.name == "--tracks") settings.tracks = IntegerIn(option, 0, 7);
     else if (option.name == "--scale") settings.scale = ScaleValue(option);
@@ -189,27 +189,27 @@ Command ParseRender(std::span<const std::string_view> args) {
     SortedArguments sorted = Sort(args, WithViewRules(kRules), "render");
     ViewSettings settings;
     std::string out;
-    std::optional<std::string> outDir;
+    std::optional<std::string> out_dir;
     std::optional<ImageFormat> format;
     for (const Option& option : sorted.options) {
         if (TakeViewOption(option, settings)) continue;
         if (option.name == "--color") settings.color = true;
         else if (option.name == "--format") format = FormatValue(option);
-        else if (option.name == "--out-dir") outDir = std::string(option.value);
+        else if (option.name == "--out-dir") out_dir = std::string(option.value);
         else out = std::string(option.value);
     }
-    if (!outDir) {
+    if (!out_dir) {
         if (format) throw UsageError("--format goes with --out-dir; with -o the ending of OUT says the format");
-        const ImageFormat outFormat = OutputFormat(out, "render");
-        return RenderOptions{settings, outFormat, std::move(out), OneOperand(sorted, "render")};
+        const ImageFormat out_format = OutputFormat(out, "render");
+        return RenderOptions{settings, out_format, std::move(out), OneOperand(sorted, "render")};
     }
     if (!out.empty()) throw UsageError("render writes either -o OUT or --out-dir DIR, not both");
-    if (outDir->empty()) throw UsageError("--out-dir needs a folder");
+    if (out_dir->empty()) throw UsageError("--out-dir needs a folder");
     if (sorted.operands.empty()) throw UsageError("render --out-dir needs at least one FILE or FOLDER");
-    if (std::find(sorted.operands.begin(), sorted.operands.end(), StandardInputName) != sorted.operands.end()) {
+    if (std::find(sorted.operands.begin(), sorted.operands.end(), kStandardInputName) != sorted.operands.end()) {
         throw UsageError("render --out-dir names each image after its file; standard input has no name");
     }
-    return ExportOptions{settings, format.value_or(ImageFormat::Png), std::move(*outDir), std::move(sorted.operands)};
+    return ExportOptions{settings, format.value_or(ImageFormat::Png), std::move(*out_dir), std::move(sorted.operands)};
 }
 
 SheetOptions ParseSheet(std::span<const std::string_view> args) {
@@ -219,9 +219,9 @@ SheetOptions ParseSheet(std::span<const std::string_view> args) {
     SheetOptions sheet;
     // The cell size bounds the columns and rows (pages stay within MaxPageSide), so it is read first.
     for (const Option& option : sorted.options) {
-        if (option.name == "--cell") sheet.cell = IntegerIn(option, MinCellSize, MaxCellSize);
+        if (option.name == "--cell") sheet.cell = IntegerIn(option, kMinCellSize, kMaxCellSize);
     }
-    sheet.rows = std::min(DefaultRowsPerPage, MaxRowsPerPage(sheet.cell));
+    sheet.rows = std::min(kDefaultRowsPerPage, MaxRowsPerPage(sheet.cell));
     for (const Option& option : sorted.options) {
         if (option.name == "--color") sheet.color = true;
         else if (option.name == "--columns") sheet.columns = IntegerIn(option, 1, MaxColumns(sheet.cell));
@@ -245,7 +245,7 @@ DiffOptions ParseDiff(std::span<const std::string_view> args) {
     }
     diff.settings.color = diff.variants == Variants::Color;
     if (sorted.operands.size() != 2) throw UsageError("diff compares exactly two files or two folders: OLD NEW");
-    if (sorted.operands[0] == StandardInputName && sorted.operands[1] == StandardInputName) {
+    if (sorted.operands[0] == kStandardInputName && sorted.operands[1] == kStandardInputName) {
         throw UsageError("diff reads standard input for OLD or for NEW, not for both");
     }
     diff.before = std::move(sorted.operands[0]);

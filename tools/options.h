@@ -34,13 +34,13 @@ enum class ImageFormat { Png, Svg };
 // track drop-down.
 struct ViewSettings {
     bool color = false;
-    int zoom = DefaultZoomPosition;  // the slider position, 0 to MaxZoomPosition
+    int zoom = kDefaultZoomPosition;  // the slider position, 0 to MaxZoomPosition
     float shift = 0.0f;
     int tracks = 0;                  // the track layout index, 0 to 7
     double scale = 1;                // the screen's device pixel ratio, 1 to MaxRenderScale
 };
 
-inline constexpr double MaxRenderScale = 4;
+inline constexpr double kMaxRenderScale = 4;
 
 // render -o OUT FILE: one object, one image.
 struct RenderOptions {
@@ -54,16 +54,16 @@ struct RenderOptions {
 struct ExportOptions {
     ViewSettings settings;
     ImageFormat format = ImageFormat::Png;
-    std::string outDir;
+    std::string out_dir;
     std::vector<std::string> paths;  // files and folders
 };
 
 // sheet -o OUT FOLDER: every object of the folder fitted into a grid cell, page after page.
 struct SheetOptions {
     bool color = false;
-    int columns = DefaultSheetColumns;
-    int cell = DefaultCellSize;
-    int rows = DefaultRowsPerPage;          // rows per page; fewer for large cells (MaxRowsPerPage)
+    int columns = kDefaultSheetColumns;
+    int cell = kDefaultCellSize;
+    int rows = kDefaultRowsPerPage;          // rows per page; fewer for large cells (MaxRowsPerPage)
     ImageFormat format = ImageFormat::Png;  // from the ending of `out`
     std::string out;                        // the first page; the others are OUT-2, OUT-3, ...
     std::string folder;

@@ -34,7 +34,7 @@ public:
     // Waits for every page; throws PageNotWritten.
     void Finish();
 
-    int status() const { return status_; }
+    int Status() const { return status_; }
 
 private:
     struct Pending {

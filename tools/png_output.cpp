@@ -12,7 +12,7 @@ namespace {
 
 // Qt turns a PNG quality q into zlib level (100 - q) * 9 / 91: 80 is level 1, the fastest that
 // still compresses (see indexed_png.h).
-constexpr int FastestDeflateQuality = 80;
+constexpr int kFastestDeflateQuality = 80;
 
 // More than 256 colours: Qt's encoder, 3 bytes a pixel.
 QByteArray EncodeRgbPng(const QImage& image) {
@@ -20,7 +20,7 @@ QByteArray EncodeRgbPng(const QImage& image) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    writer.setQuality(FastestDeflateQuality);
+    writer.setQuality(kFastestDeflateQuality);
     return writer.write(image) ? bytes : QByteArray();
 }
 

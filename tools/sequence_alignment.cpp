@@ -8,15 +8,15 @@ namespace katalog {
 namespace {
 
 // Comparisons the search may make before it settles for the plain answer.
-constexpr size_t MostComparisons = size_t{50} << 20;
+constexpr size_t kMostComparisons = size_t{50} << 20;
 
 class MiddleAligner {
 public:
     // The parts from `start` on: `firstSize` and `secondSize` items long.
-    MiddleAligner(size_t start, size_t firstSize, size_t secondSize, const std::function<bool(size_t, size_t)>& equal)
+    MiddleAligner(size_t start, size_t first_size, size_t second_size, const std::function<bool(size_t, size_t)>& equal)
         : start_(start),
-          n_(static_cast<ptrdiff_t>(firstSize)),
-          m_(static_cast<ptrdiff_t>(secondSize)),
+          n_(static_cast<ptrdiff_t>(first_size)),
+          m_(static_cast<ptrdiff_t>(second_size)),
           equal_(equal) {}
 
     void AppendTo(std::vector<AlignedItem>& items) {
@@ -33,17 +33,17 @@ public:
             const auto reached = [&](ptrdiff_t k) { return before[static_cast<size_t>(k + d - 1)]; };
             const ptrdiff_t k = x - y;
             const bool down = k == -d || (k != d && reached(k - 1) < reached(k + 1));
-            const ptrdiff_t fromK = down ? k + 1 : k - 1;
-            const ptrdiff_t fromX = reached(fromK);
-            const ptrdiff_t fromY = fromX - fromK;
-            Snake(reversed, x, y, down ? fromX : fromX + 1);
+            const ptrdiff_t from_k = down ? k + 1 : k - 1;
+            const ptrdiff_t from_x = reached(from_k);
+            const ptrdiff_t from_y = from_x - from_k;
+            Snake(reversed, x, y, down ? from_x : from_x + 1);
             if (down) {
-                reversed.push_back({Side::Second, 0, Place(fromY)});
+                reversed.push_back({Side::Second, 0, Place(from_y)});
             } else {
-                reversed.push_back({Side::First, Place(fromX), 0});
+                reversed.push_back({Side::First, Place(from_x), 0});
             }
-            x = fromX;
-            y = fromY;
+            x = from_x;
+            y = from_y;
         }
         Snake(reversed, x, y, 0);
         items.insert(items.end(), reversed.rbegin(), reversed.rend());
@@ -57,8 +57,8 @@ private:
     }
 
     // The diagonal run back from (x, y) to column `toX`.
-    void Snake(std::vector<AlignedItem>& reversed, ptrdiff_t& x, ptrdiff_t& y, ptrdiff_t toX) {
-        while (x > toX) {
+    void Snake(std::vector<AlignedItem>& reversed, ptrdiff_t& x, ptrdiff_t& y, ptrdiff_t to_x) {
+        while (x > to_x) {
             --x;
             --y;
             reversed.push_back({Side::Both, Place(x), Place(y)});
@@ -68,7 +68,7 @@ private:
     // Fills trace_ with the furthest reach on each diagonal, edit by edit, until both ends are
     // reached; false when the bounds run out first.
     bool Search() {
-        const ptrdiff_t most = std::min<ptrdiff_t>(n_ + m_, static_cast<ptrdiff_t>(MostAlignedEdits));
+        const ptrdiff_t most = std::min<ptrdiff_t>(n_ + m_, static_cast<ptrdiff_t>(kMostAlignedEdits));
         std::vector<ptrdiff_t> reach(static_cast<size_t>(2 * most + 3), 0);
         const auto at = [&](ptrdiff_t k) -> ptrdiff_t& { return reach[static_cast<size_t>(k + most + 1)]; };
         for (ptrdiff_t d = 0; d <= most; ++d) {
@@ -87,7 +87,7 @@ private:
             const auto from = reach.begin() + (most + 1 - d);
             trace_.emplace_back(from, from + (2 * d + 1));
             if (done) return true;
-            if (comparisons_ > MostComparisons) return false;
+            if (comparisons_ > kMostComparisons) return false;
         }
         return false;
     }
@@ -102,21 +102,21 @@ private:
 
 }  // namespace
 
-std::vector<AlignedItem> Align(size_t firstSize, size_t secondSize, const std::function<bool(size_t, size_t)>& equal) {
+std::vector<AlignedItem> Align(size_t first_size, size_t second_size, const std::function<bool(size_t, size_t)>& equal) {
     std::vector<AlignedItem> items;
-    items.reserve(std::max(firstSize, secondSize));
+    items.reserve(std::max(first_size, second_size));
     size_t head = 0;
-    while (head < firstSize && head < secondSize && equal(head, head)) {
+    while (head < first_size && head < second_size && equal(head, head)) {
         items.push_back({Side::Both, head, head});
         ++head;
     }
     size_t tail = 0;
-    while (tail < firstSize - head && tail < secondSize - head &&
-           equal(firstSize - 1 - tail, secondSize - 1 - tail)) {
+    while (tail < first_size - head && tail < second_size - head &&
+           equal(first_size - 1 - tail, second_size - 1 - tail)) {
         ++tail;
     }
-    MiddleAligner(head, firstSize - head - tail, secondSize - head - tail, equal).AppendTo(items);
-    for (size_t i = tail; i > 0; --i) items.push_back({Side::Both, firstSize - i, secondSize - i});
+    MiddleAligner(head, first_size - head - tail, second_size - head - tail, equal).AppendTo(items);
+    for (size_t i = tail; i > 0; --i) items.push_back({Side::Both, first_size - i, second_size - i});
     return items;
 }
 

@@ -13,7 +13,7 @@
 
 namespace katalog {
 
-inline constexpr size_t MostAlignedEdits = 1000;
+inline constexpr size_t kMostAlignedEdits = 1000;
 
 enum class Side : uint8_t { Both, First, Second };
 
@@ -25,7 +25,7 @@ struct AlignedItem {
 
 // Every item of both sequences once, in an order that keeps each sequence's own order.
 // `equal(i, j)` says whether item i of the first equals item j of the second.
-std::vector<AlignedItem> Align(size_t firstSize, size_t secondSize,
+std::vector<AlignedItem> Align(size_t first_size, size_t second_size,
                                const std::function<bool(size_t, size_t)>& equal);
 
 }  // namespace katalog

@@ -26,7 +26,7 @@ namespace {
 SheetItem ReadItem(const std::string& folder, const std::string& name, bool WantColor, int side) {
     SheetItem item;
     SheetEntry& entry = item.entry;
-    entry.fileName = name;
+    entry.file_name = name;
     const std::string path = (std::filesystem::path(folder) / name).string();
     std::ostringstream report;
     try {
@@ -62,12 +62,12 @@ int WriteSheet(const SheetOptions& options, size_t count, const std::function<Sh
     std::unique_ptr<SheetPage> page;
     const auto add = [&](size_t i, SheetItem& item) {
         saves.Report(item.report, item.status);
-        const int pageIndex = static_cast<int>(i) / layout.CellsPerPage();
+        const int page_index = static_cast<int>(i) / layout.CellsPerPage();
         const int slot = static_cast<int>(i) % layout.CellsPerPage();
-        const int cells = std::min(layout.CellsPerPage(), objects - pageIndex * layout.CellsPerPage());
+        const int cells = std::min(layout.CellsPerPage(), objects - page_index * layout.CellsPerPage());
         if (slot == 0) page = pixels ? MakePngSheetPage(layout, cells) : MakeSvgSheetPage(layout, cells);
         page->AddCell(slot, item.entry);
-        if (slot + 1 == cells) saves.Save(std::move(page), PageFileName(options.out, pageIndex + 1));
+        if (slot + 1 == cells) saves.Save(std::move(page), PageFileName(options.out, page_index + 1));
     };
     try {
         RunInOrder<SheetItem>(count, workers, work, add);
@@ -75,7 +75,7 @@ int WriteSheet(const SheetOptions& options, size_t count, const std::function<Sh
     } catch (const PageNotWritten& failed) {
         return ReportFailure(err, "cannot write " + failed.path + ": " + failed.reason.message());
     }
-    return saves.status();
+    return saves.Status();
 }
 
 int RunSheet(const SheetOptions& options, std::ostream& err, unsigned workers) {

@@ -12,18 +12,18 @@ namespace katalog {
 
 namespace {
 
-constexpr QColor FrameGrey(200, 200, 200);
-constexpr QColor MarkRed(255, 0, 0);
-constexpr QColor NameInk(0, 0, 0);
-constexpr QColor CaptionInk(64, 64, 64);
-constexpr int FrameWidth = 1;
-constexpr int MarkWidth = 3;
-constexpr int LabelPixelSize = 12;
+constexpr QColor kFrameGrey(200, 200, 200);
+constexpr QColor kMarkRed(255, 0, 0);
+constexpr QColor kNameInk(0, 0, 0);
+constexpr QColor kCaptionInk(64, 64, 64);
+constexpr int kFrameWidth = 1;
+constexpr int kMarkWidth = 3;
+constexpr int kLabelPixelSize = 12;
 
 // The viewer's own face, narrow enough for a caption under a small cell.
 QFont LabelFont() {
     QFont font(QStringLiteral("DejaVu Sans Condensed"));
-    font.setPixelSize(LabelPixelSize);
+    font.setPixelSize(kLabelPixelSize);
     return font;
 }
 
@@ -36,11 +36,11 @@ QString StatusText(const SheetEntry& entry) {
 
 // A band `width` pixels wide just inside `rect`'s edge, as four rectangles: exact pixels on a
 // page, four plain rectangles in an SVG.
-void FillRing(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
-    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), colour);
-    painter.fillRect(QRect(rect.left(), rect.bottom() + 1 - width, rect.width(), width), colour);
-    painter.fillRect(QRect(rect.left(), rect.top() + width, width, rect.height() - 2 * width), colour);
-    painter.fillRect(QRect(rect.right() + 1 - width, rect.top() + width, width, rect.height() - 2 * width), colour);
+void FillRing(QPainter& painter, const QRect& rect, int width, const QColor& color) {
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), color);
+    painter.fillRect(QRect(rect.left(), rect.bottom() + 1 - width, rect.width(), width), color);
+    painter.fillRect(QRect(rect.left(), rect.top() + width, width, rect.height() - 2 * width), color);
+    painter.fillRect(QRect(rect.right() + 1 - width, rect.top() + width, width, rect.height() - 2 * width), color);
 }
 
 // A file name or caption as a label. SVG pages hold their labels as text, and XML cannot hold
@@ -56,10 +56,10 @@ void DrawLabel(QPainter& painter, const QRect& line, const QString& text, const 
 
 }  // namespace
 
-void DrawFittedObject(QPainter& painter, const SheetEntry& entry, QPoint boxTopLeft, int side) {
-    const int corner = (SurfaceSize - side) / 2;  // the box's top left corner on the surface
+void DrawFittedObject(QPainter& painter, const SheetEntry& entry, QPoint box_top_left, int side) {
+    const int corner = (kSurfaceSize - side) / 2;  // the box's top left corner on the surface
     painter.save();
-    painter.translate(boxTopLeft - QPoint(corner, corner));
+    painter.translate(box_top_left - QPoint(corner, corner));
     painter.setClipRect(QRect(corner, corner, side, side));
     Canvas canvas(painter);
     Redraw(canvas, entry.scene, entry.view);
@@ -77,17 +77,17 @@ QImage DrawnObject(const SheetEntry& entry, int side) {
 void DrawCellLabels(QPainter& painter, const SheetLayout& layout, int slot, const SheetEntry& entry) {
     const QString status = StatusText(entry);
     if (status.isEmpty())
-        FillRing(painter, layout.FrameRect(slot), FrameWidth, FrameGrey);
+        FillRing(painter, layout.FrameRect(slot), kFrameWidth, kFrameGrey);
     else
-        FillRing(painter, layout.FrameRect(slot), MarkWidth, MarkRed);
+        FillRing(painter, layout.FrameRect(slot), kMarkWidth, kMarkRed);
 
     painter.save();
     painter.setFont(LabelFont());
     // A file name keeps its ending when cut short; a caption keeps its beginning.
-    DrawLabel(painter, layout.LabelLine(slot, 0), LabelText(entry.fileName), NameInk, Qt::ElideMiddle);
-    DrawLabel(painter, layout.LabelLine(slot, 1), LabelText(entry.scene.ObjCaption), CaptionInk,
+    DrawLabel(painter, layout.LabelLine(slot, 0), LabelText(entry.file_name), kNameInk, Qt::ElideMiddle);
+    DrawLabel(painter, layout.LabelLine(slot, 1), LabelText(entry.scene.ObjCaption), kCaptionInk,
               Qt::ElideRight);
-    DrawLabel(painter, layout.LabelLine(slot, 2), status, MarkRed, Qt::ElideRight);
+    DrawLabel(painter, layout.LabelLine(slot, 2), status, kMarkRed, Qt::ElideRight);
     painter.restore();
 }
 

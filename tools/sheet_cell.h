@@ -20,7 +20,7 @@ namespace katalog {
 
 // An object file as a sheet shows it.
 struct SheetEntry {
-    std::string fileName;             // as listed: bytes, shown decoded
+    std::string file_name;             // as listed: bytes, shown decoded
     Scene scene;                      // what was read, moved by FitToBox
     View view;                        // draws the scene into the box
     std::optional<ReadFault> fault;   // the first faulty line
@@ -32,7 +32,7 @@ struct SheetEntry {
 // `boxTopLeft`. The fitted view draws the object around the surface's centre, so the painter is
 // moved to bring that part of the 600 x 600 surface onto the box and clipped to it: one pixel of
 // the surface is one pixel of the page, and one-pixel lines stay one pixel wide.
-void DrawFittedObject(QPainter& painter, const SheetEntry& entry, QPoint boxTopLeft, int side);
+void DrawFittedObject(QPainter& painter, const SheetEntry& entry, QPoint box_top_left, int side);
 
 // The same, drawn on its own: an image `side` pixels square, to be put into the box as it is. Made
 // away from the page, so that cells can be drawn side by side.

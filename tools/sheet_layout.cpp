@@ -4,7 +4,7 @@ namespace katalog {
 
 namespace {
 
-constexpr int FrameInset = 3;  // from the cell's edge to the frame
+constexpr int kFrameInset = 3;  // from the cell's edge to the frame
 
 }  // namespace
 
@@ -24,19 +24,19 @@ QRect SheetLayout::CellRect(int slot) const {
 }
 
 QRect SheetLayout::FrameRect(int slot) const {
-    return CellRect(slot).adjusted(FrameInset, FrameInset, -FrameInset, -FrameInset);
+    return CellRect(slot).adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset);
 }
 
 QRect SheetLayout::DrawBox(int slot) const {
     const QRect cell = CellRect(slot);
-    const int side = cell_ - 2 * SheetPadding;
-    return QRect(cell.left() + SheetPadding, cell.top() + SheetPadding, side, side);
+    const int side = cell_ - 2 * kSheetPadding;
+    return QRect(cell.left() + kSheetPadding, cell.top() + kSheetPadding, side, side);
 }
 
 QRect SheetLayout::LabelLine(int slot, int line) const {
     const QRect box = DrawBox(slot);
-    return QRect(box.left(), box.bottom() + 1 + SheetLabelGap + line * SheetLabelPitch, box.width(),
-                 SheetLabelPitch);
+    return QRect(box.left(), box.bottom() + 1 + kSheetLabelGap + line * kSheetLabelPitch, box.width(),
+                 kSheetLabelPitch);
 }
 
 std::string PageFileName(const std::string& out, int page) {

@@ -5,30 +5,30 @@
 
 namespace katalog {
 
-inline constexpr int DefaultSheetColumns = 6;
-inline constexpr int DefaultCellSize = 200;
+inline constexpr int kDefaultSheetColumns = 6;
+inline constexpr int kDefaultCellSize = 200;
 // The drawing box must fit on the 600 x 600 surface the object is drawn through (see
 // sheet_cell.h); labels need some width to say anything.
-inline constexpr int MinCellSize = 64;
-inline constexpr int MaxCellSize = 600;
-inline constexpr int DefaultRowsPerPage = 20;
+inline constexpr int kMinCellSize = 64;
+inline constexpr int kMaxCellSize = 600;
+inline constexpr int kDefaultRowsPerPage = 20;
 // Pages stay within this many pixels each way (a page is held in memory whole while it is drawn);
 // a larger catalogue is split into pages instead.
-inline constexpr int MaxPageSide = 8192;
+inline constexpr int kMaxPageSide = 8192;
 
-inline constexpr int SheetPadding = 10;     // from the cell's edge to the drawing box and the labels
-inline constexpr int SheetLabelPitch = 15;  // one label line
-inline constexpr int SheetLabelLines = 3;
-inline constexpr int SheetLabelGap = 2;     // between the drawing box and the first label line
+inline constexpr int kSheetPadding = 10;     // from the cell's edge to the drawing box and the labels
+inline constexpr int kSheetLabelPitch = 15;  // one label line
+inline constexpr int kSheetLabelLines = 3;
+inline constexpr int kSheetLabelGap = 2;     // between the drawing box and the first label line
 
 // The height of a cell `cell` pixels wide: its square drawing box (padding included), then the
 // gap, the label lines, and the padding again.
 constexpr int SheetCellHeight(int cell) {
-    return cell + SheetLabelGap + SheetLabelLines * SheetLabelPitch + SheetPadding;
+    return cell + kSheetLabelGap + kSheetLabelLines * kSheetLabelPitch + kSheetPadding;
 }
 
 // The most columns and rows a page of cells `cell` pixels wide can hold.
-constexpr int MaxColumns(int cell) { return MaxPageSide / cell; }
-constexpr int MaxRowsPerPage(int cell) { return MaxPageSide / SheetCellHeight(cell); }
+constexpr int MaxColumns(int cell) { return kMaxPageSide / cell; }
+constexpr int MaxRowsPerPage(int cell) { return kMaxPageSide / SheetCellHeight(cell); }
 
 }  // namespace katalog

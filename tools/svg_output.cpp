@@ -18,8 +18,8 @@ constexpr int kCssPixelsPerInch = 96;
 // `document` with a <title> holding `title` as the root element's first child.
 QByteArray WithTitle(QByteArray document, const QString& title) {
     if (title.isEmpty()) return document;
-    const qsizetype rootEnd = document.indexOf('>', document.indexOf("<svg"));
-    return document.insert(rootEnd + 1, QByteArrayLiteral("\n<title>") + XmlEscaped(title) + "</title>");
+    const qsizetype root_end = document.indexOf('>', document.indexOf("<svg"));
+    return document.insert(root_end + 1, QByteArrayLiteral("\n<title>") + XmlEscaped(title) + "</title>");
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ SvgRecorder::SvgRecorder(QSize size, const QString& title)
 
 SvgRecorder::~SvgRecorder() = default;
 
-QPainter& SvgRecorder::painter() { return *painter_; }
+QPainter& SvgRecorder::Painter() { return *painter_; }
 
 QByteArray SvgRecorder::Finish() {
     painter_->end();
@@ -51,7 +51,7 @@ QByteArray SvgRecorder::Finish() {
 
 QByteArray SvgDocument(QSize size, const QString& title, const std::function<void(QPainter&)>& draw) {
     SvgRecorder recorder(size, title);
-    draw(recorder.painter());
+    draw(recorder.Painter());
     return recorder.Finish();
 }
 

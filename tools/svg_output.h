@@ -29,7 +29,7 @@ public:
     SvgRecorder(const SvgRecorder&) = delete;
     SvgRecorder& operator=(const SvgRecorder&) = delete;
 
-    QPainter& painter();
+    QPainter& Painter();
     // Ends the drawing and gives the document.
     QByteArray Finish();
 

@@ -34,7 +34,7 @@ public:
                                              DrawFittedObject(painter, entry, QPoint(0, 0), box.width());
                                          }),
                              box.topLeft());
-        DrawCellLabels(page_.painter(), layout_, slot, entry);
+        DrawCellLabels(page_.Painter(), layout_, slot, entry);
     }
 
     QByteArray Finish() override {

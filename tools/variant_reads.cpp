@@ -21,7 +21,7 @@ bool Reads(Variants variants, bool WantColor) {
 VariantReads ReadVariants(const std::string& file, Variants variants) {
     VariantReads reads;
     const std::optional<std::string> input =
-        file == StandardInputName ? std::optional(ReadStandardInput()) : std::nullopt;
+        file == kStandardInputName ? std::optional(ReadStandardInput()) : std::nullopt;
     for (const bool WantColor : {false, true}) {
         if (!Reads(variants, WantColor)) continue;
         OrderedScene& scene = reads.variant[WantColor ? 1 : 0];

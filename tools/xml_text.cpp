@@ -4,7 +4,7 @@ namespace katalog {
 
 namespace {
 
-constexpr char16_t Replacement = 0xFFFD;
+constexpr char16_t kReplacement = 0xFFFD;
 
 bool XmlHoldsCharacter(char16_t c) {
     if (c < 0x20) return c == u'\t' || c == u'\n' || c == u'\r';
@@ -20,7 +20,7 @@ QString XmlCharacters(const QString& text) {
         if (c.isHighSurrogate() && i + 1 < held.size() && held[i + 1].isLowSurrogate()) {
             ++i;  // a pair stands for one character beyond U+FFFF, every one of which XML holds
         } else if (c.isSurrogate() || !XmlHoldsCharacter(c.unicode())) {
-            held[i] = QChar(Replacement);
+            held[i] = QChar(kReplacement);
         }
     }
     return held;

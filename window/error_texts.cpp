@@ -25,7 +25,7 @@ QString Reason(std::error_code code) {
 
 QString OpenErrorText(const OpenError& error) {
     return QStringLiteral("Nie można otworzyć pliku „%1”: %2.")
-        .arg(PathForDisplay(error.path()), Reason(error.code()));
+        .arg(PathForDisplay(error.Path()), Reason(error.Code()));
 }
 
 QString FolderErrorText(const std::filesystem::path& folder, std::error_code code) {

@@ -46,8 +46,8 @@ void FileListBox::ReadDirectory(const std::filesystem::path& directory) {
             item->setToolTip(ForDisplay(directory_ / name));
         }
     }
-    reportedRow_ = -1;
-    pressedOnSelectedRow_ = -1;
+    reported_row_ = -1;
+    pressed_on_selected_row_ = -1;
     emit Change();
 }
 
@@ -74,7 +74,7 @@ void FileListBox::mousePressEvent(QMouseEvent* event) {
     QListWidget::mousePressEvent(event);
     // A press on another row changes the selection, which reports itself; only a press on the
     // row already selected can become a click of its own.
-    pressedOnSelectedRow_ =
+    pressed_on_selected_row_ =
         event->button() == Qt::LeftButton && pressed >= 0 && pressed == before ? pressed : -1;
 }
 
@@ -95,15 +95,15 @@ int FileListBox::SelectedRow() const {
 
 void FileListBox::ReportIfChanged() {
     const int row = SelectedRow();
-    if (row == reportedRow_) return;
-    reportedRow_ = row;
+    if (row == reported_row_) return;
+    reported_row_ = row;
     emit Change();
 }
 
 void FileListBox::ReportClick(const QModelIndex& index) {
-    const bool onSelected = index.row() == pressedOnSelectedRow_ && index.row() == SelectedRow();
-    pressedOnSelectedRow_ = -1;
-    if (onSelected) emit Click();
+    const bool on_selected = index.row() == pressed_on_selected_row_ && index.row() == SelectedRow();
+    pressed_on_selected_row_ = -1;
+    if (on_selected) emit Click();
 }
 
 }  // namespace katalog

@@ -53,8 +53,8 @@ private:
     void ReportClick(const QModelIndex& index);
 
     std::filesystem::path directory_;
-    int reportedRow_ = -1;
-    int pressedOnSelectedRow_ = -1;  // the row of the last press, when it was already selected
+    int reported_row_ = -1;
+    int pressed_on_selected_row_ = -1;  // the row of the last press, when it was already selected
 };
 
 }  // namespace katalog

@@ -26,7 +26,7 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 
 FileWatch::FileWatch() : events_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
     settle_.setSingleShot(true);
-    settle_.setInterval(SettleMilliseconds);
+    settle_.setInterval(kSettleMilliseconds);
     connect(&settle_, &QTimer::timeout, this, &FileWatch::Settle);
     // Without an instance (the system's limit is reached) the window works as before, unwatched.
     if (events_ < 0) return;
@@ -44,15 +44,15 @@ void FileWatch::Watch(const std::optional<std::filesystem::path>& file) {
     const std::filesystem::path next = file.value_or(std::filesystem::path());
     if (next == file_) return;
     settle_.stop();
-    const bool sameFolder = !next.empty() && !file_.empty() && FolderOf(next) == FolderOf(file_);
-    if (folderWatch_ >= 0 && !sameFolder) {
-        ::inotify_rm_watch(events_, folderWatch_);
-        folderWatch_ = -1;
+    const bool same_folder = !next.empty() && !file_.empty() && FolderOf(next) == FolderOf(file_);
+    if (folder_watch_ >= 0 && !same_folder) {
+        ::inotify_rm_watch(events_, folder_watch_);
+        folder_watch_ = -1;
     }
     file_ = next;
     // A folder that cannot be watched leaves the file unwatched; the window works as before.
-    if (!file_.empty() && folderWatch_ < 0 && events_ >= 0)
-        folderWatch_ = ::inotify_add_watch(events_, FolderOf(file_).c_str(), kSaves);
+    if (!file_.empty() && folder_watch_ < 0 && events_ >= 0)
+        folder_watch_ = ::inotify_add_watch(events_, FolderOf(file_).c_str(), kSaves);
 }
 
 void FileWatch::ReadEvents() {
@@ -67,7 +67,7 @@ void FileWatch::ReadEvents() {
             // Events left over from a folder no longer watched carry its old number. An overflowed
             // queue lost events, and the file's may have been among them.
             saved |= (event->mask & IN_Q_OVERFLOW) != 0 ||
-                     (event->wd == folderWatch_ && event->len > 0 &&
+                     (event->wd == folder_watch_ && event->len > 0 &&
                       file_.filename().native() == event->name);
         }
     }

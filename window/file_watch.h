@@ -23,7 +23,7 @@ class FileWatch final : public QObject {
 
 public:
     // How long the file must stay unchanged before it counts as saved.
-    static constexpr int SettleMilliseconds = 200;
+    static constexpr int kSettleMilliseconds = 200;
 
     FileWatch();
     ~FileWatch() override;
@@ -45,7 +45,7 @@ private:
     void Settle();
 
     int events_ = -1;       // the inotify instance; negative when the system refused one
-    int folderWatch_ = -1;  // the watch on the file's folder; negative when none
+    int folder_watch_ = -1;  // the watch on the file's folder; negative when none
     std::filesystem::path file_;  // empty when nothing is watched
     QSocketNotifier* notifier_ = nullptr;
     QTimer settle_;

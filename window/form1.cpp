@@ -94,7 +94,7 @@ TForm1::TForm1(Messages& messages, FolderChooser& chooser, FolderMemory& memory,
 
 void TForm1::SetStartValues() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(BaseTitle));
+    setWindowTitle(QString::fromUtf8(kBaseTitle));
     setFont(WindowFont());
     // No layout: the controls keep their places and sizes when the window is resized.
     move(138, 76);
@@ -103,7 +103,7 @@ void TForm1::SetStartValues() {
     setAcceptDrops(true);
 
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, SurfaceSize, SurfaceSize);
+    Image1->setGeometry(0, 0, kSurfaceSize, kSurfaceSize);
 
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
     FileListBox1->setGeometry(608, 8, 169, 489);
@@ -124,7 +124,7 @@ void TForm1::SetStartValues() {
     // nothing, so an edited text that names no layout draws no guides.
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setCompleter(nullptr);
-    for (const char* name : TrackLayoutNames) ComboBox1->addItem(QString::fromUtf8(name));
+    for (const char* name : kTrackLayoutNames) ComboBox1->addItem(QString::fromUtf8(name));
     ComboBox1->setItemDelegate(new FixedRowHeight(kRowHeight, ComboBox1));
     ComboBox1->setCurrentIndex(0);
 
@@ -138,8 +138,8 @@ void TForm1::SetStartValues() {
 
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     TrackBar1->setGeometry(601, 568, 183, 25);
-    TrackBar1->setRange(0, MaxZoomPosition);
-    TrackBar1->setValue(DefaultZoomPosition);
+    TrackBar1->setRange(0, kMaxZoomPosition);
+    TrackBar1->setValue(kDefaultZoomPosition);
     TrackBar1->setTickPosition(QSlider::TicksBelow);
     TrackBar1->setTickInterval(1);
 
@@ -161,7 +161,7 @@ void TForm1::AttachHandlers() {
     connect(ComboBox1, &QComboBox::editTextChanged, this, &TForm1::ComboBox1Change);
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     // A save of the selected file from outside reads and draws it again, as a click on it does.
-    connect(&selectedFileWatch_, &FileWatch::Saved, this, &TForm1::FileListBox1Click);
+    connect(&selected_file_watch_, &FileWatch::Saved, this, &TForm1::FileListBox1Click);
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, &TForm1::OpenFolderKey);
     new CoordinateTip(Image1, view_);
     Image1->OnRatioChange([this] { Guarded([this] { RedrawView(); }); });
@@ -280,7 +280,7 @@ bool TForm1::ReadFileList(const std::filesystem::path& folder) {
 void TForm1::ReadSelectedFileAndRedraw() {
     const std::optional<std::filesystem::path> path = FileListBox1->SelectedPath();
     // The watch follows the selection: another file moves it, no selection stops it.
-    selectedFileWatch_.Watch(path);
+    selected_file_watch_.Watch(path);
     if (path) {
         std::optional<ReadFault> fault;
         try {

@@ -50,8 +50,8 @@ public:
     QLineEdit* const Edit1;
     QSlider* const TrackBar1;
 
-    const Scene& scene() const { return scene_; }
-    const View& view() const { return view_; }
+    const Scene& CurrentScene() const { return scene_; }
+    const View& CurrentView() const { return view_; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -84,7 +84,7 @@ private:
     FolderMemory& memory_;
     Scene scene_;
     View view_;
-    FileWatch selectedFileWatch_;  // the file the chain read last, read again when it is saved
+    FileWatch selected_file_watch_;  // the file the chain read last, read again when it is saved
 };
 
 }  // namespace katalog

@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
     std::optional<std::filesystem::path> argument;
     if (argc == 2) argument = std::filesystem::path(argv[1]);
     // The path is ours, so none of the arguments reaches Qt.
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
+    int qt_argc = 1;
+    QApplication application(qt_argc, argv);
     // Wayland finds the window's icon through the desktop entry of this name.
     QGuiApplication::setDesktopFileName(KATALOG_APP_ID);
     katalog::MessageBoxes messages;

@@ -49,8 +49,8 @@ std::error_code FileOpenError(const std::filesystem::path& file) {
 }  // namespace
 
 std::variant<CatalogueTarget, PathFault> TargetOf(const std::filesystem::path& path,
-                                                  const std::filesystem::path& workingDirectory) {
-    const std::filesystem::path absolute = Plain(workingDirectory / path);
+                                                  const std::filesystem::path& working_directory) {
+    const std::filesystem::path absolute = Plain(working_directory / path);
     std::error_code code;
     const std::filesystem::file_status status = std::filesystem::status(absolute, code);
     if (code) return PathFault{absolute, code};
@@ -68,15 +68,15 @@ std::variant<CatalogueTarget, PathFault> TargetOf(const std::filesystem::path& p
 }
 
 StartFolder ChooseStartFolder(const std::optional<std::filesystem::path>& argument,
-                              const std::filesystem::path& workingDirectory,
+                              const std::filesystem::path& working_directory,
                               const std::optional<std::filesystem::path>& remembered) {
     std::optional<PathFault> fault;
     if (argument) {
-        auto target = TargetOf(*argument, workingDirectory);
+        auto target = TargetOf(*argument, working_directory);
         if (auto* found = std::get_if<CatalogueTarget>(&target)) return {std::move(*found), std::nullopt};
         fault = std::get<PathFault>(std::move(target));
     }
-    const std::filesystem::path here = Plain(workingDirectory);
+    const std::filesystem::path here = Plain(working_directory);
     if (!HoldsObjectFile(here) && remembered && !FolderReadError(*remembered))
         return {{Plain(*remembered), std::nullopt}, fault};
     return {{here, std::nullopt}, fault};

@@ -29,7 +29,7 @@ struct PathFault {
 // A folder counts only when it can be read, a file only when it is an object file that can be
 // opened.
 std::variant<CatalogueTarget, PathFault> TargetOf(const std::filesystem::path& path,
-                                                  const std::filesystem::path& workingDirectory);
+                                                  const std::filesystem::path& working_directory);
 
 struct StartFolder {
     CatalogueTarget target;
@@ -39,7 +39,7 @@ struct StartFolder {
 // The argument's target when it has one. Otherwise the working directory when it holds an object
 // file, else the `remembered` folder while it can still be read, else the working directory.
 StartFolder ChooseStartFolder(const std::optional<std::filesystem::path>& argument,
-                              const std::filesystem::path& workingDirectory,
+                              const std::filesystem::path& working_directory,
                               const std::optional<std::filesystem::path>& remembered);
 
 }  // namespace katalog

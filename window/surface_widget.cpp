@@ -8,7 +8,7 @@
 namespace katalog {
 
 SurfaceWidget::SurfaceWidget(QWidget* parent)
-    : QWidget(parent), surface_(SurfaceSize, SurfaceSize, QImage::Format_RGB32) {
+    : QWidget(parent), surface_(kSurfaceSize, kSurfaceSize, QImage::Format_RGB32) {
     // A new surface is blank, like a fresh bitmap, until the first redraw paints it.
     surface_.fill(Qt::white);
     // Every pixel comes from the surface, so Qt need not clear the background first.

@@ -23,9 +23,9 @@ using testing::PaintWithCanvas;
 using testing::PaintWithPainter;
 using testing::RoundPen;
 
-constexpr int32_t Red = 0x0000FF;    // 0x00BBGGRR
-constexpr int32_t Green = 0x00FF00;
-constexpr int32_t Blue = 0xFF0000;
+constexpr int32_t kRed = 0x0000FF;    // 0x00BBGGRR
+constexpr int32_t kGreen = 0x00FF00;
+constexpr int32_t kBlue = 0xFF0000;
 
 QImage VerticalLine(double width) {
     return PaintWithCanvas([&](Canvas& c) {
@@ -57,7 +57,7 @@ TEST(CanvasPen, IgnoresANegativeOrMeaninglessWidth) {
 
 TEST(CanvasPen, DrawsAliasedWithRoundCaps) {
     const QImage image = PaintWithCanvas([](Canvas& c) {
-        c.SetPenColor(Blue);
+        c.SetPenColor(kBlue);
         c.SetPenWidth(21);
         c.MoveTo(100, 300);
         c.LineTo(200, 300);
@@ -75,12 +75,12 @@ TEST(CanvasColors, ReadBlueGreenRedFromTheLow24Bits) {
     const struct {
         int32_t color;
         QRgb pixel;
-    } cases[] = {{Red, qRgb(255, 0, 0)},
-                 {Green, qRgb(0, 255, 0)},
-                 {Blue, qRgb(0, 0, 255)},
+    } cases[] = {{kRed, qRgb(255, 0, 0)},
+                 {kGreen, qRgb(0, 255, 0)},
+                 {kBlue, qRgb(0, 0, 255)},
                  {0x123456, qRgb(0x56, 0x34, 0x12)},
                  {0x7F123456, qRgb(0x56, 0x34, 0x12)},
-                 {0x01000000 | Red, qRgb(255, 0, 0)}};
+                 {0x01000000 | kRed, qRgb(255, 0, 0)}};
     for (const auto& c : cases) {
         const QImage image = PaintWithCanvas([&](Canvas& canvas) {
             canvas.SetPenColor(c.color);
@@ -94,11 +94,11 @@ TEST(CanvasColors, ReadBlueGreenRedFromTheLow24Bits) {
     }
 }
 
-TEST(CanvasColors, NegativePenColourDrawsNoOutlineButTheFillStays) {
+TEST(CanvasColors, NegativePenColorDrawsNoOutlineButTheFillStays) {
     const QImage image = PaintWithCanvas([](Canvas& c) {
         c.SetPenWidth(9);
         c.SetPenColor(-5);
-        c.SetBrushColor(Green);
+        c.SetBrushColor(kGreen);
         c.Ellipse(100, 100, 200, 200);
         const QPointF square[] = {{300, 300}, {400, 300}, {400, 400}, {300, 400}};
         c.Polygon(square);
@@ -112,10 +112,10 @@ TEST(CanvasColors, NegativePenColourDrawsNoOutlineButTheFillStays) {
     EXPECT_TRUE(PaintedColumns(image, 500).empty());
 }
 
-TEST(CanvasColors, NegativeFillColoursOtherThanClearUseTheirLow24Bits) {
+TEST(CanvasColors, NegativeFillColorsOtherThanClearUseTheirLow24Bits) {
     for (const int32_t negative : {-16776961 /* 0xFF0000FF */, -1}) {
         const QImage image = PaintWithCanvas([&](Canvas& c) {
-            c.SetBrushColor(Green);
+            c.SetBrushColor(kGreen);
             c.FillRect(0, 0, 600, 600);
             c.SetBrushColor(negative);
             c.FillRect(100, 100, 200, 200);
@@ -125,10 +125,10 @@ TEST(CanvasColors, NegativeFillColoursOtherThanClearUseTheirLow24Bits) {
     }
 }
 
-TEST(CanvasBrush, ClearBrushFillsNothingAndSettingItsColourMakesItSolid) {
+TEST(CanvasBrush, ClearBrushFillsNothingAndSettingItsColorMakesItSolid) {
     const QPointF square[] = {{100, 100}, {200, 100}, {200, 200}, {100, 200}};
     const QImage clear = PaintWithCanvas([&](Canvas& c) {
-        c.SetBrushColor(Red);
+        c.SetBrushColor(kRed);
         c.SetBrushClear(true);
         c.Polygon(square);
         c.Ellipse(300, 300, 400, 400);
@@ -142,7 +142,7 @@ TEST(CanvasBrush, ClearBrushFillsNothingAndSettingItsColourMakesItSolid) {
 
     const QImage solid_again = PaintWithCanvas([&](Canvas& c) {
         c.SetBrushClear(true);
-        c.SetBrushColor(Red);
+        c.SetBrushColor(kRed);
         c.Polygon(square);
     });
     EXPECT_EQ(solid_again.pixel(150, 150), qRgb(255, 0, 0));
@@ -156,14 +156,14 @@ TEST(CanvasShapes, PolygonsFillOddEvenAndPolylinesNeverFill) {
         star.emplace_back(300 + 200 * std::cos(angle), 300 + 200 * std::sin(angle));
     }
     const QImage image = PaintWithCanvas([&](Canvas& c) {
-        c.SetBrushColor(Red);
+        c.SetBrushColor(kRed);
         c.Polygon(star);
     });
     EXPECT_FALSE(IsPainted(image, 300, 300));
     EXPECT_EQ(image.pixel(300, 120), qRgb(255, 0, 0));  // in the top point
 
     const QImage open = PaintWithCanvas([&](Canvas& c) {
-        c.SetBrushColor(Red);
+        c.SetBrushColor(kRed);
         c.Polyline(star);
     });
     EXPECT_FALSE(IsPainted(open, 300, 120));
@@ -174,7 +174,7 @@ TEST(CanvasShapes, TooFewPointsDrawNothing) {
     const QPointF one[] = {{300, 300}};
     const QImage image = PaintWithCanvas([&](Canvas& c) {
         c.SetPenWidth(9);
-        c.SetBrushColor(Red);
+        c.SetBrushColor(kRed);
         c.Polygon({});
         c.Polygon(one);
         c.Polyline({});
@@ -190,7 +190,7 @@ TEST(CanvasShapes, NonFiniteCoordinatesDrawNothing) {
     const QPointF far[] = {{100, 100}, {-inf, 200}, {300, 100}};
     const QImage image = PaintWithCanvas([&](Canvas& c) {
         c.SetPenWidth(5);
-        c.SetBrushColor(Red);
+        c.SetBrushColor(kRed);
         c.MoveTo(nan, 0);
         c.LineTo(300, 300);
         c.MoveTo(100, 100);
@@ -226,13 +226,13 @@ TEST(CanvasShapes, PolygonsOfManyPointsFillExactlyByOddEven) {
     for (const auto& polygon : {scattered, star}) {
         const QImage image = PaintWithCanvas([&](Canvas& c) {
             c.SetPenColor(-1);
-            c.SetBrushColor(Red);
+            c.SetBrushColor(kRed);
             c.Polygon(polygon);
         });
         // Where each row's centre line crosses the outline: a centre is inside when an odd number
         // of crossings lie to its left.
-        std::vector<std::vector<double>> crossings(SurfaceSize);
-        for (int row = 0; row < SurfaceSize; ++row) {
+        std::vector<std::vector<double>> crossings(kSurfaceSize);
+        for (int row = 0; row < kSurfaceSize; ++row) {
             const double y = row + 0.5;
             for (size_t i = 0; i < polygon.size(); ++i) {
                 const QPointF a = polygon[i];
@@ -304,16 +304,16 @@ TEST(CanvasShapes, OrdinaryGeometryIsExactlyWhatQPainterDraws) {
     for (const double width : {1.0, 2.0, 3.0, 4.0, 7.0, 20.0}) {
         const QImage ours = PaintWithCanvas([&](Canvas& c) {
             c.SetPenWidth(width);
-            c.SetPenColor(Blue);
+            c.SetPenColor(kBlue);
             c.MoveTo(20, 30);
             c.LineTo(570, 210);
             c.MoveTo(-3, 590);
             c.LineTo(590, 598);
-            c.SetBrushColor(Green);
+            c.SetBrushColor(kGreen);
             c.Ellipse(60, 260, 170, 330);
             c.SetBrushClear(true);
             c.Ellipse(460, 300, 560, 400);
-            c.SetBrushColor(Red);
+            c.SetBrushColor(kRed);
             c.Polygon(star);
             c.Polyline(zigzag);
         });

@@ -26,20 +26,20 @@ bool Shows(const QImage& image, int32_t color) {
 TEST(FarGeometry, LongSegmentsCoverTheSamePixelsAsShortOnes) {
     for (float width : {0.0f, 1.0f, 3.0f}) {
         Scene near, far;
-        near.Segments.push_back({-20, 5, 20, 5, width, Black, 0});
-        far.Segments.push_back({-1e6f, 5, 1e6f, 5, width, Black, 0});
+        near.Segments.push_back({-20, 5, 20, 5, width, kBlack, 0});
+        far.Segments.push_back({-1e6f, 5, 1e6f, 5, width, kBlack, 0});
         const QImage a = RenderSurface(near, View{}), b = RenderSurface(far, View{});
-        EXPECT_EQ(RowsOf(a, 300, Black), RowsOf(b, 300, Black)) << "width " << width;
-        EXPECT_EQ(RowsOf(a, 5, Black), RowsOf(b, 5, Black)) << "width " << width;
+        EXPECT_EQ(RowsOf(a, 300, kBlack), RowsOf(b, 300, kBlack)) << "width " << width;
+        EXPECT_EQ(RowsOf(a, 5, kBlack), RowsOf(b, 5, kBlack)) << "width " << width;
     }
 }
 
 TEST(FarGeometry, DiagonalFromTenMillionPixelsAwayPassesThroughItsPoints) {
     Scene scene;
-    scene.Segments.push_back({-5e5f, 5 - 5e5f, 5e5f, 5 + 5e5f, 1, Black, 0});  // 1e7 px each way
+    scene.Segments.push_back({-5e5f, 5 - 5e5f, 5e5f, 5 + 5e5f, 1, kBlack, 0});  // 1e7 px each way
     const QImage image = RenderSurface(scene, View{});
     for (int x : {10, 150, 300, 450, 590}) {
-        const auto rows = RowsOf(image, x, Black);
+        const auto rows = RowsOf(image, x, kBlack);
         ASSERT_FALSE(rows.empty()) << x;
         // The line y = 600 - x: the pen's rows at this column straddle it.
         EXPECT_LE(rows.front(), 600 - x) << x;
@@ -63,15 +63,15 @@ TEST(FarGeometry, ShapesGivenFromAfarCoverThePixelsOfTheSameShapesGivenNear) {
     // Lines through the world origin, whose far points are singles: multiples of these directions.
     const TVertex directions[] = {{1, 1}, {1, -1}, {0.5f, 1}, {-1, 0.5f}};
     const char* names[] = {"segment", "polygon", "polyline"};
-    const std::vector<int32_t> colors[] = {{Red}, {Blue, Black}, {Black}};
+    const std::vector<int32_t> colors[] = {{kRed}, {kBlue, kBlack}, {kBlack}};
     auto shapes = [](TVertex d, float reach, float width) {
         const TVertex back{-reach * d.X, -reach * d.Y}, ahead{reach * d.X, reach * d.Y};
         const TVertex aside{reach * d.Y, -reach * d.X};
-        const TVertex onRow5{5 * d.X / d.Y, 5};  // the polyline turns there and runs along the row
+        const TVertex on_row5{5 * d.X / d.Y, 5};  // the polyline turns there and runs along the row
         std::vector<Scene> scenes(3);
-        scenes[0].Segments.push_back({back.X, back.Y, ahead.X, ahead.Y, width, Red, 0});
-        scenes[1].Polys.push_back({{back, ahead, aside}, width, Black, Blue, true, 0});
-        scenes[2].Polys.push_back({{back, onRow5, {reach, 5}}, width, Black, 0, false, 0});
+        scenes[0].Segments.push_back({back.X, back.Y, ahead.X, ahead.Y, width, kRed, 0});
+        scenes[1].Polys.push_back({{back, ahead, aside}, width, kBlack, kBlue, true, 0});
+        scenes[2].Polys.push_back({{back, on_row5, {reach, 5}}, width, kBlack, 0, false, 0});
         return scenes;
     };
     for (const Where& where : views) {
@@ -117,12 +117,12 @@ TEST(FarGeometry, PolygonsWithOnlyFarCornersFillAsTheSamePolygonsWithNearOnes) {
     };
     auto fill = [](const QImage& image) {
         size_t blue = 0;
-        for (int y = 0; y < SurfaceSize; ++y) blue += ColumnsOf(image, y, Blue).size();
-        return blue == 0 ? Nothing : blue == size_t(SurfaceSize) * SurfaceSize ? Everything : Part;
+        for (int y = 0; y < kSurfaceSize; ++y) blue += ColumnsOf(image, y, kBlue).size();
+        return blue == 0 ? Nothing : blue == size_t(kSurfaceSize) * kSurfaceSize ? Everything : Part;
     };
     auto render = [](const Case& c, float r, const View& view) {
         Scene scene;
-        scene.Polys.push_back({c.corners(r), 1, -1, Blue, true, 0});
+        scene.Polys.push_back({c.corners(r), 1, -1, kBlue, true, 0});
         return RenderSurface(scene, view);
     };
     for (const int zoom : {19, 29}) {
@@ -139,61 +139,61 @@ TEST(FarGeometry, PolygonsWithOnlyFarCornersFillAsTheSamePolygonsWithNearOnes) {
 
 TEST(FarGeometry, HugePenCoversTheSurfaceOrShowsItsEdgeWhereItIs) {
     Scene covering;
-    covering.Segments.push_back({0, 5, 1, 5, 1e30f, Red, 0});
+    covering.Segments.push_back({0, 5, 1, 5, 1e30f, kRed, 0});
     const QImage all = RenderSurface(covering, View{});
-    EXPECT_EQ(PixelColor(all, 0, 0), Red);
-    EXPECT_EQ(PixelColor(all, 599, 599), Red);
+    EXPECT_EQ(PixelColor(all, 0, 0), kRed);
+    EXPECT_EQ(PixelColor(all, 599, 599), kRed);
 
     // At Scale 10 a segment 1e6 world units above the centre row lies 1e7 px up; a pen of 1e7
     // world units is 2e7 px wide, so its lower edge runs along row 300.
     Scene far;
-    far.Segments.push_back({-1e7f, 5 + 1e6f, 1e7f, 5 + 1e6f, 1e7f, Red, 0});
+    far.Segments.push_back({-1e7f, 5 + 1e6f, 1e7f, 5 + 1e6f, 1e7f, kRed, 0});
     const QImage edge = RenderSurface(far, ViewAt(9));
-    EXPECT_EQ(PixelColor(edge, 300, 298), Red);
-    EXPECT_EQ(PixelColor(edge, 300, 302), White);
-    EXPECT_EQ(PixelColor(edge, 5, 298), Red);
-    EXPECT_EQ(PixelColor(edge, 595, 302), White);
+    EXPECT_EQ(PixelColor(edge, 300, 298), kRed);
+    EXPECT_EQ(PixelColor(edge, 300, 302), kWhite);
+    EXPECT_EQ(PixelColor(edge, 5, 298), kRed);
+    EXPECT_EQ(PixelColor(edge, 595, 302), kWhite);
 }
 
 TEST(FarGeometry, CircleOfRadius1e30ShowsItsEdgeThroughTheCentre) {
     // Its left edge, X - Radius, is exactly 0: column 300.
     Scene scene;
-    scene.Circles.push_back({1e30f, 5, 1e30f, 0, Black, Red, 0});
+    scene.Circles.push_back({1e30f, 5, 1e30f, 0, kBlack, kRed, 0});
     const QImage image = RenderSurface(scene, View{});
-    EXPECT_EQ(PixelColor(image, 300, 300), Black);
-    EXPECT_EQ(PixelColor(image, 298, 300), White);
-    EXPECT_EQ(PixelColor(image, 302, 300), Red);
-    EXPECT_EQ(PixelColor(image, 302, 5), Red);  // the edge is straight at this size
-    EXPECT_EQ(PixelColor(image, 298, 595), White);
+    EXPECT_EQ(PixelColor(image, 300, 300), kBlack);
+    EXPECT_EQ(PixelColor(image, 298, 300), kWhite);
+    EXPECT_EQ(PixelColor(image, 302, 300), kRed);
+    EXPECT_EQ(PixelColor(image, 302, 5), kRed);  // the edge is straight at this size
+    EXPECT_EQ(PixelColor(image, 298, 595), kWhite);
 }
 
 TEST(FarGeometry, LargeCirclesDrawTheirRingAndFill) {
     // Radius 1e5 world units is ~2e6 px: around the centre only the fill shows; its outline
     // crosses the surface where the circle's top lies.
     Scene inside;
-    inside.Circles.push_back({0, 5, 1e5f, 1, Black, Blue, 0});
+    inside.Circles.push_back({0, 5, 1e5f, 1, kBlack, kBlue, 0});
     const QImage filled = RenderSurface(inside, View{});
-    EXPECT_EQ(PixelColor(filled, 0, 0), Blue);
-    EXPECT_EQ(PixelColor(filled, 300, 300), Blue);
+    EXPECT_EQ(PixelColor(filled, 0, 0), kBlue);
+    EXPECT_EQ(PixelColor(filled, 300, 300), kBlue);
 
     Scene top;
-    top.Circles.push_back({0, 5 - 1e5f, 1e5f, 1, Black, Blue, 0});  // top edge through (0, 5)
+    top.Circles.push_back({0, 5 - 1e5f, 1e5f, 1, kBlack, kBlue, 0});  // top edge through (0, 5)
     const QImage arc = RenderSurface(top, View{});
-    EXPECT_EQ(PixelColor(arc, 300, 300), Black);
-    EXPECT_EQ(PixelColor(arc, 300, 290), White);
-    EXPECT_EQ(PixelColor(arc, 300, 310), Blue);
+    EXPECT_EQ(PixelColor(arc, 300, 300), kBlack);
+    EXPECT_EQ(PixelColor(arc, 300, 290), kWhite);
+    EXPECT_EQ(PixelColor(arc, 300, 310), kBlue);
 }
 
 TEST(FarGeometry, PenWiderThanTheDiameterPaintsADisc) {
     // Radius 1 world = 20 px; width 20 world = 78 px: the disc out to 20 + 39 px.
     Scene scene;
-    scene.Circles.push_back({0, 5, 1, 20, Red, -1, 0});
+    scene.Circles.push_back({0, 5, 1, 20, kRed, -1, 0});
     const QImage image = RenderSurface(scene, View{});
-    EXPECT_EQ(PixelColor(image, 300, 300), Red);
-    EXPECT_EQ(PixelColor(image, 300 + 55, 300), Red);
-    EXPECT_EQ(PixelColor(image, 300 + 63, 300), White);
-    EXPECT_EQ(PixelColor(image, 300 + 40, 300 + 40), Red);   // 56.6 px out
-    EXPECT_EQ(PixelColor(image, 300 + 44, 300 + 44), White);  // 62.2 px out
+    EXPECT_EQ(PixelColor(image, 300, 300), kRed);
+    EXPECT_EQ(PixelColor(image, 300 + 55, 300), kRed);
+    EXPECT_EQ(PixelColor(image, 300 + 63, 300), kWhite);
+    EXPECT_EQ(PixelColor(image, 300 + 40, 300 + 40), kRed);   // 56.6 px out
+    EXPECT_EQ(PixelColor(image, 300 + 44, 300 + 44), kWhite);  // 62.2 px out
 }
 
 TEST(FarGeometry, PolygonsWithFarVerticesFillWhatLiesOnTheSurface) {
@@ -201,51 +201,51 @@ TEST(FarGeometry, PolygonsWithFarVerticesFillWhatLiesOnTheSurface) {
     TPoly triangle;
     triangle.Points = {{-1e20f, -1e20f}, {1e20f, -1e20f}, {0, 1e20f}};
     triangle.Width = 1;
-    triangle.PenColor = Black;
-    triangle.FillColor = Blue;
+    triangle.PenColor = kBlack;
+    triangle.FillColor = kBlue;
     triangle.Closed = true;
     scene.Polys.push_back(triangle);
     // And a polyline whose wide stroke comes in from afar.
     TPoly stroke;
     stroke.Points = {{-1e9f, 0}, {0, 0}, {0, -1e9f}};
     stroke.Width = 1;
-    stroke.PenColor = Red;
+    stroke.PenColor = kRed;
     scene.Polys.push_back(stroke);
     const QImage image = RenderSurface(scene, View{});
-    EXPECT_EQ(PixelColor(image, 300, 300), Blue);
-    EXPECT_EQ(PixelColor(image, 5, 5), Blue);
-    EXPECT_EQ(PixelColor(image, 100, 398), Red);
-    EXPECT_EQ(PixelColor(image, 300, 500), Red);
-    EXPECT_EQ(PixelColor(image, 500, 398), Blue);
+    EXPECT_EQ(PixelColor(image, 300, 300), kBlue);
+    EXPECT_EQ(PixelColor(image, 5, 5), kBlue);
+    EXPECT_EQ(PixelColor(image, 100, 398), kRed);
+    EXPECT_EQ(PixelColor(image, 300, 500), kRed);
+    EXPECT_EQ(PixelColor(image, 500, 398), kBlue);
 }
 
 TEST(FarGeometry, ValuesAtTheLimitsOfASingleDrawWhereTheyReach) {
-    constexpr float Max = 3.4028235e38f;
+    constexpr float kMax = 3.4028235e38f;
     Scene scene;
-    scene.Segments.push_back({-Max, -Max, Max, Max, Max, Red, 0});
-    scene.Circles.push_back({Max, -Max, Max, Max, Black, Blue, 0});
+    scene.Segments.push_back({-kMax, -kMax, kMax, kMax, kMax, kRed, 0});
+    scene.Circles.push_back({kMax, -kMax, kMax, kMax, kBlack, kBlue, 0});
     TPoly poly;
-    poly.Points = {{-Max, Max}, {Max, Max}, {Max, -Max}, {0, 0}};
-    poly.Width = Max;
-    poly.PenColor = Black;
-    poly.FillColor = Red;
+    poly.Points = {{-kMax, kMax}, {kMax, kMax}, {kMax, -kMax}, {0, 0}};
+    poly.Width = kMax;
+    poly.PenColor = kBlack;
+    poly.FillColor = kRed;
     poly.Closed = true;
     scene.Polys.push_back(poly);
     auto count = [](const QImage& image, int32_t color) {
         size_t n = 0;
-        for (int y = 0; y < SurfaceSize; ++y) n += ColumnsOf(image, y, color).size();
+        for (int y = 0; y < kSurfaceSize; ++y) n += ColumnsOf(image, y, color).size();
         return n;
     };
-    constexpr size_t All = size_t(SurfaceSize) * SurfaceSize;
+    constexpr size_t kAll = size_t(kSurfaceSize) * kSurfaceSize;
     // The polygon's outline is 1.1e40 px wide. Unshifted its corner at the origin lies 840 px
     // below the centre; shifted left by the largest single its right edge runs down the centre
     // column: either way it covers the surface.
-    EXPECT_EQ(count(RenderSurface(scene, ViewAt(40, 0, 7)), Black), All);
-    EXPECT_EQ(count(RenderSurface(scene, ViewAt(40, -Max, 7)), Black), All);
+    EXPECT_EQ(count(RenderSurface(scene, ViewAt(40, 0, 7)), kBlack), kAll);
+    EXPECT_EQ(count(RenderSurface(scene, ViewAt(40, -kMax, 7)), kBlack), kAll);
     // Shifted right, every shape lies beyond its reach: only the centre guide shows, 34 px wide.
-    const QImage right = RenderSurface(scene, ViewAt(40, Max, 7));
-    EXPECT_EQ(count(right, Grey), 34u * SurfaceSize);
-    EXPECT_EQ(count(right, White), All - 34u * SurfaceSize);
+    const QImage right = RenderSurface(scene, ViewAt(40, kMax, 7));
+    EXPECT_EQ(count(right, kGrey), 34u * kSurfaceSize);
+    EXPECT_EQ(count(right, kWhite), kAll - 34u * kSurfaceSize);
 }
 
 }  // namespace

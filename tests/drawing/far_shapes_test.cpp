@@ -23,7 +23,7 @@ using testing::PaintWithCanvas;
 using testing::PaintWithPainter;
 using testing::RoundPen;
 
-constexpr int AllPixels = SurfaceSize * SurfaceSize;
+constexpr int kAllPixels = kSurfaceSize * kSurfaceSize;
 
 double DistanceToSegment(double x, double y, QPointF a, QPointF b) {
     const double dx = b.x() - a.x();
@@ -34,10 +34,10 @@ double DistanceToSegment(double x, double y, QPointF a, QPointF b) {
 }
 
 // A point off the pixel grid, so no pixel centre sits exactly on an edge.
-const QPointF Anchor(300.37, 299.81);
+const QPointF kAnchor(300.37, 299.81);
 
 QPointF Along(QPointF direction, double distance) {
-    return Anchor + direction * (distance / std::hypot(direction.x(), direction.y()));
+    return kAnchor + direction * (distance / std::hypot(direction.x(), direction.y()));
 }
 
 struct FarLine {
@@ -123,7 +123,7 @@ TEST(FarShapes, WideStrokeEdgesCrossingTheSurfaceStandWhereTheyAre) {
                 [&](double x, double y) { return std::abs(nearest(x, y) - c.width / 2); });
             const int painted = CountPainted(image);
             EXPECT_GT(painted, 0);
-            EXPECT_LT(painted, AllPixels);
+            EXPECT_LT(painted, kAllPixels);
             EXPECT_EQ(misplaced, 0) << c.points.front().x() << " width " << c.width;
         }
     }
@@ -136,7 +136,7 @@ TEST(FarShapes, StrokeCoveringTheWholeSurfaceFillsIt) {
             c.MoveTo(299, 310);
             c.LineTo(301, 290);
         });
-        EXPECT_EQ(CountPainted(image), AllPixels) << width;
+        EXPECT_EQ(CountPainted(image), kAllPixels) << width;
     }
 }
 
@@ -146,7 +146,7 @@ TEST(FarShapes, HugeCircleShowsItsEdgeThroughTheCentre) {
         c.SetBrushClear(true);
         c.Ellipse(300 - 2e30, 300 - 1e30, 300, 300 + 1e30);
     });
-    for (int row = 0; row < SurfaceSize; ++row) {
+    for (int row = 0; row < kSurfaceSize; ++row) {
         ASSERT_EQ(PaintedColumns(outline, row), std::vector<int>{300}) << row;
     }
 
@@ -202,7 +202,7 @@ TEST(FarShapes, LargeCircleOutlineIsAnUnbrokenOnePixelLine) {
         c.Ellipse(centre.x() - r, centre.y() - r, centre.x() + r, centre.y() + r);
     });
     EXPECT_EQ(PaintedColumns(image, 300), std::vector<int>{300});
-    for (int row = 0; row < SurfaceSize; ++row) {
+    for (int row = 0; row < kSurfaceSize; ++row) {
         const std::vector<int> columns = PaintedColumns(image, row);
         ASSERT_FALSE(columns.empty()) << row;
         const double edge = centre.x() + std::sqrt(r * r - (row + 0.5 - centre.y()) * (row + 0.5 - centre.y()));
@@ -274,8 +274,8 @@ TEST(FarShapes, PolygonsWithFarVerticesFillAndOutlineAsNearOnes) {
 }
 
 TEST(FarShapes, PolylineKeepsItsVisibleJointsWhenItsEndsAreFar) {
-    const std::vector<QPointF> far = {Along({-1, -2}, 3e8), Anchor, Along({4, -1}, 5e8)};
-    const std::vector<QPointF> near = {Along({-1, -2}, 900), Anchor, Along({4, -1}, 900)};
+    const std::vector<QPointF> far = {Along({-1, -2}, 3e8), kAnchor, Along({4, -1}, 5e8)};
+    const std::vector<QPointF> near = {Along({-1, -2}, 900), kAnchor, Along({4, -1}, 900)};
     for (const double width : {1.0, 15.0}) {
         const QImage ours = PaintWithCanvas([&](Canvas& c) {
             c.SetPenWidth(width);

@@ -10,7 +10,7 @@ using namespace katalog::testing;
 // The grey columns of a row, as (first, last) runs.
 std::vector<std::pair<int, int>> GreyRuns(const QImage& image, int y) {
     std::vector<std::pair<int, int>> runs;
-    for (int x : ColumnsOf(image, y, Grey)) {
+    for (int x : ColumnsOf(image, y, kGrey)) {
         if (!runs.empty() && runs.back().second == x - 1)
             runs.back().second = x;
         else
@@ -72,17 +72,17 @@ TEST(Guides, AtDeviceRatioTwoFollowTheDoubledScale) {
 TEST(Guides, AtTheSmallestZoomAreOnePixelWide) {
     // Round(0.2 * 0.1) is 0: the thinnest line.
     const QImage image = RenderSurface(Scene{}, ViewAt(0, 0, 7));
-    EXPECT_EQ(ColumnsOf(image, 300, Grey), (std::vector<int>{299, 300, 301, 302}));
+    EXPECT_EQ(ColumnsOf(image, 300, kGrey), (std::vector<int>{299, 300, 301, 302}));
 }
 
 TEST(Guides, StayPutWhenTheObjectIsShifted) {
     Scene scene;
-    scene.Segments.push_back({1, 0, 1, 10, 0, Red, 0});
+    scene.Segments.push_back({1, 0, 1, 10, 0, kRed, 0});
     const QImage plain = RenderSurface(scene, ViewAt(13, 0, 3));
     const QImage shifted = RenderSurface(scene, ViewAt(13, 2.5f, 3));
     EXPECT_EQ(GreyRuns(plain, 250), GreyRuns(shifted, 250));
-    EXPECT_EQ(ColumnsOf(plain, 250, Red), std::vector<int>{320});
-    EXPECT_EQ(ColumnsOf(shifted, 250, Red), std::vector<int>{369});  // Round(3.5 * 19.6) = 69
+    EXPECT_EQ(ColumnsOf(plain, 250, kRed), std::vector<int>{320});
+    EXPECT_EQ(ColumnsOf(shifted, 250, kRed), std::vector<int>{369});  // Round(3.5 * 19.6) = 69
 }
 
 }  // namespace

@@ -18,21 +18,21 @@ using namespace katalog::testing;
 
 TEST(HostileInput, PolygonOfAMillionVertices) {
     // A filled circle of radius 5 around the centre, traced by a million corners.
-    constexpr int Corners = 1'000'000;
-    std::string text = "polygon " + std::to_string(Corners);
-    for (int i = 0; i < Corners; ++i) {
-        const double angle = 2 * M_PI * i / Corners;
+    constexpr int kCorners = 1'000'000;
+    std::string text = "polygon " + std::to_string(kCorners);
+    for (int i = 0; i < kCorners; ++i) {
+        const double angle = 2 * M_PI * i / kCorners;
         text += ' ' + std::to_string(5 * std::cos(angle)) + ' ' + std::to_string(5 + 5 * std::sin(angle));
     }
     text += " 0 black blue 0";
     Scene scene;
     ASSERT_FALSE(ReadObjectText(scene, text, false).has_value());
     ASSERT_EQ(scene.Polys.size(), 1u);
-    EXPECT_EQ(scene.Polys[0].Points.size(), size_t(Corners));
+    EXPECT_EQ(scene.Polys[0].Points.size(), size_t(kCorners));
     const QImage image = RenderSurface(scene, View{});
-    EXPECT_EQ(PixelColor(image, 300, 300), Blue);
-    EXPECT_EQ(PixelColor(image, 300 + 90, 300), Blue);
-    EXPECT_EQ(PixelColor(image, 300 + 105, 300), White);
+    EXPECT_EQ(PixelColor(image, 300, 300), kBlue);
+    EXPECT_EQ(PixelColor(image, 300 + 90, 300), kBlue);
+    EXPECT_EQ(PixelColor(image, 300 + 105, 300), kWhite);
 }
 
 TEST(HostileInput, TwentyMegabyteLines) {
@@ -53,7 +53,7 @@ TEST(HostileInput, TwentyMegabyteLines) {
 TEST(HostileInput, RandomBytesReadAndDraw) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> byte(0, 255);
-    QImage surface(SurfaceSize, SurfaceSize, QImage::Format_RGB32);
+    QImage surface(kSurfaceSize, kSurfaceSize, QImage::Format_RGB32);
     for (int round = 0; round < 20; ++round) {
         std::string data(64 << 10, '\0');
         for (char& c : data) c = static_cast<char>(byte(random));
@@ -75,8 +75,8 @@ TEST(HostileInput, ValuesAtTheSinglePrecisionLimits) {
                      .has_value());
     const QImage image = RenderSurface(scene, ViewAt(40, 3.4e38f, 7));
     // The circle covers the whole world and, drawn after every segment, the segment too.
-    EXPECT_EQ(PixelColor(image, 300, 300), Blue);
-    EXPECT_EQ(PixelColor(image, 0, 599), Blue);
+    EXPECT_EQ(PixelColor(image, 300, 300), kBlue);
+    EXPECT_EQ(PixelColor(image, 0, 599), kBlue);
     const auto fault = ReadObjectText(scene, "line 0 0 3.5e38 0 1 0 0", false);
     ASSERT_TRUE(fault.has_value());
     EXPECT_EQ(fault->field, 3);
@@ -85,7 +85,7 @@ TEST(HostileInput, ValuesAtTheSinglePrecisionLimits) {
 // Every input a fuzzer ever found at fault stays here and is replayed on each run.
 TEST(HostileInput, FuzzFindingsStayFixed) {
     const std::filesystem::path folder = KATALOG_TEST_DATA "/fuzz";
-    QImage surface(SurfaceSize, SurfaceSize, QImage::Format_RGB32);
+    QImage surface(kSurfaceSize, kSurfaceSize, QImage::Format_RGB32);
     int replayed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::ifstream in(entry.path(), std::ios::binary);

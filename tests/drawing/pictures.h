@@ -16,7 +16,7 @@
 namespace katalog::testing {
 
 inline QImage WhiteSurface() {
-    QImage image(SurfaceSize, SurfaceSize, QImage::Format_RGB32);
+    QImage image(kSurfaceSize, kSurfaceSize, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
 }
@@ -87,13 +87,13 @@ inline std::vector<int> PaintedColumns(const QImage& image, int row) {
 // picture and `inside` disagree.
 inline int CountMisplaced(const QImage& image, const std::function<bool(double, double)>& inside,
                           const std::function<double(double, double)>& distance_to_edge) {
-    constexpr double Precision = 1.0 / 64;
+    constexpr double kPrecision = 1.0 / 64;
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const double cx = x + 0.5;
             const double cy = y + 0.5;
-            if (IsPainted(image, x, y) != inside(cx, cy) && distance_to_edge(cx, cy) > Precision) ++count;
+            if (IsPainted(image, x, y) != inside(cx, cy) && distance_to_edge(cx, cy) > kPrecision) ++count;
         }
     }
     return count;

@@ -12,8 +12,8 @@ inline int32_t PixelColor(const QImage& image, int x, int y) {
     return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16);
 }
 
-inline View ViewAt(int zoomPosition, float shift = 0, int32_t layout = 0) {
-    return View{ScaleForPosition(zoomPosition), shift, layout};
+inline View ViewAt(int zoom_position, float shift = 0, int32_t layout = 0) {
+    return View{ScaleForPosition(zoom_position), shift, layout};
 }
 
 // Columns of row `y` whose pixel has `color`.
@@ -24,10 +24,10 @@ inline std::vector<int> ColumnsOf(const QImage& image, int y, int32_t color) {
     return columns;
 }
 
-inline constexpr int32_t White = 16777215;
-inline constexpr int32_t Black = 0;
-inline constexpr int32_t Red = 255;
-inline constexpr int32_t Blue = 16744448;
-inline constexpr int32_t Grey = 8421504;
+inline constexpr int32_t kWhite = 16777215;
+inline constexpr int32_t kBlack = 0;
+inline constexpr int32_t kRed = 255;
+inline constexpr int32_t kBlue = 16744448;
+inline constexpr int32_t kGrey = 8421504;
 
 }  // namespace katalog::testing

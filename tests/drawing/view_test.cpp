@@ -12,7 +12,7 @@ TEST(View, ScaleFollowsTheSquareOfTheSliderPosition) {
     EXPECT_EQ(ScaleForPosition(9), 10.0f);
     EXPECT_EQ(ScaleForPosition(13), 19.6f);
     EXPECT_EQ(ScaleForPosition(40), 168.1f);
-    EXPECT_EQ(View{}.Scale, ScaleForPosition(DefaultZoomPosition));
+    EXPECT_EQ(View{}.Scale, ScaleForPosition(kDefaultZoomPosition));
 }
 
 struct MappingCase {

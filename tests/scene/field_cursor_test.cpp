@@ -15,7 +15,7 @@ namespace {
 // the line follows) must give exactly what the same token gives read whole.
 void ExpectSameAsWholeToken(const std::string& token) {
     float whole = 12345;
-    const FieldError whole_error = ReadReal(ReplaceColourName(token), whole);
+    const FieldError whole_error = ReadReal(ReplaceColorName(token), whole);
     for (const std::string& after : {std::string(" 1 2 3 4 5"), std::string(" 1"), std::string()}) {
         const std::string line = token + after;
         FieldCursor fields(line);
@@ -80,7 +80,7 @@ TEST(FieldCursor, ReadsIntegersOffTheLineAsWholeTokensRead) {
                               "transparent", "Red", "12345678", "-12345678", "123456789", "$4d7485",
                               "$aBcDeF01", "$0", "$g", "$1g", "+$1", "$-1", "00000001"}) {
         int32_t whole = 12345;
-        const FieldError whole_error = ReadInt(ReplaceColourName(token), whole);
+        const FieldError whole_error = ReadInt(ReplaceColorName(token), whole);
         const std::string line = std::string(token) + " 9";
         FieldCursor fields(line);
         int32_t read = 12345;
@@ -105,9 +105,9 @@ TEST(FieldCursor, ShortFormsReadAsWholeTokensAnywhereOnTheLine) {
                                        : pieces[random() % std::size(pieces)];
         }
         int32_t whole_int = 12345;
-        const bool int_reads = ReadInt(ReplaceColourName(token), whole_int) == FieldError::None;
+        const bool int_reads = ReadInt(ReplaceColorName(token), whole_int) == FieldError::None;
         float whole_real = 12345;
-        const bool real_reads = ReadReal(ReplaceColourName(token), whole_real) == FieldError::None;
+        const bool real_reads = ReadReal(ReplaceColorName(token), whole_real) == FieldError::None;
 
         const std::string before(random() % 12, 'z');  // earlier bytes of the line, before `rest`
         for (const bool leading : {false, true}) {

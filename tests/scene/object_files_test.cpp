@@ -21,26 +21,26 @@ TEST(ListObjectFiles, ListsRegularVisibleObjFilesInFoldedOrder) {
                              "obj", "note.txt", "b.obj.bak", "d.ob"}) {
         folder.Write(name, "line 0 0 1 1 1 0 0\n");
     }
-    std::filesystem::create_directory(folder.path() / "x.obj");
-    std::filesystem::create_symlink("b.obj", folder.path() / "link.obj");
-    std::filesystem::create_symlink("gone.obj", folder.path() / "dangling.obj");
-    std::filesystem::create_directory_symlink("x.obj", folder.path() / "folder-link.obj");
+    std::filesystem::create_directory(folder.Path() / "x.obj");
+    std::filesystem::create_symlink("b.obj", folder.Path() / "link.obj");
+    std::filesystem::create_symlink("gone.obj", folder.Path() / "dangling.obj");
+    std::filesystem::create_directory_symlink("x.obj", folder.Path() / "folder-link.obj");
 
     // Folded, "_" (0x5F) sorts before the letters; equal folds fall back to the bytes.
-    EXPECT_EQ(ListObjectFiles(folder.path()),
+    EXPECT_EQ(ListObjectFiles(folder.Path()),
               (std::vector<std::string>{"_z.obj", "A.OBJ", "a.obj", "b.obj", "C.Obj", "link.obj",
                                         "\xff\xfe.obj"}));
 }
 
 TEST(ListObjectFiles, AnEmptyFolderGivesNoNames) {
     const TempFolder folder;
-    EXPECT_TRUE(ListObjectFiles(folder.path()).empty());
+    EXPECT_TRUE(ListObjectFiles(folder.Path()).empty());
 }
 
 TEST(ListObjectFiles, ThrowsWhenTheFolderCannotBeRead) {
     const TempFolder folder;
     const auto file = folder.Write("plik.obj", "");
-    for (const auto& [path, error] : {std::pair{folder.path() / "missing", ENOENT}, std::pair{file, ENOTDIR}}) {
+    for (const auto& [path, error] : {std::pair{folder.Path() / "missing", ENOENT}, std::pair{file, ENOTDIR}}) {
         try {
             ListObjectFiles(path);
             ADD_FAILURE() << "no error for " << path;

@@ -73,7 +73,7 @@ TEST(ReadFault, RecordsItsPartsForTheTool) {
     EXPECT_EQ(fault->section, Section::Colored);
     EXPECT_EQ(fault->keyword, "polyline");
     EXPECT_EQ(fault->field, 5);
-    EXPECT_EQ(fault->fieldName, "y2");
+    EXPECT_EQ(fault->field_name, "y2");
     EXPECT_EQ(fault->token, "oops");
     EXPECT_EQ(fault->reason, "is not a real number");
 }

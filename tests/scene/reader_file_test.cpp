@@ -76,14 +76,14 @@ TEST(LoadObjectFile, EmptiesTheSceneThenThrowsWhenTheFileCannotBeOpened) {
     const struct {
         std::filesystem::path path;
         int error;
-    } cases[] = {{folder.path() / "missing.obj", ENOENT}, {folder.path(), EISDIR}};
+    } cases[] = {{folder.Path() / "missing.obj", ENOENT}, {folder.Path(), EISDIR}};
     for (const auto& c : cases) {
         try {
             LoadObjectFile(scene, c.path, false);
             ADD_FAILURE() << "no OpenError for " << c.path;
         } catch (const OpenError& error) {
-            EXPECT_EQ(error.path(), c.path);
-            EXPECT_EQ(error.code(), std::error_code(c.error, std::system_category()));
+            EXPECT_EQ(error.Path(), c.path);
+            EXPECT_EQ(error.Code(), std::error_code(c.error, std::system_category()));
             EXPECT_NE(std::string(error.what()).find(c.path.string()), std::string::npos);
         }
         EXPECT_TRUE(scene.Circles.empty());

@@ -24,7 +24,7 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& Path() const { return path_; }
 
     // Writes `bytes` to the file `name` in the folder and gives its path.
     std::filesystem::path Write(const std::string& name, std::string_view bytes) const {

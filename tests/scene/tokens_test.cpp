@@ -52,14 +52,14 @@ TEST(NextToken, LeavesTheRestAfterTheSpace) {
     EXPECT_TRUE(last.empty());
 }
 
-struct ColourCase {
+struct ColorCase {
     std::string token;
     std::string replaced;
 };
 
-class NextTokenColours : public ::testing::TestWithParam<ColourCase> {};
+class NextTokenColors : public ::testing::TestWithParam<ColorCase> {};
 
-TEST_P(NextTokenColours, ReplacesExactNamesOnly) {
+TEST_P(NextTokenColors, ReplacesExactNamesOnly) {
     // In any position, the first token (the keyword) as much as a field.
     std::string_view first = GetParam().token;
     EXPECT_EQ(NextToken(first), GetParam().replaced);
@@ -71,20 +71,20 @@ TEST_P(NextTokenColours, ReplacesExactNamesOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, NextTokenColours,
-    ::testing::Values(ColourCase{"white", "16777215"}, ColourCase{"black", "0"},
-                      ColourCase{"orange", "33023"}, ColourCase{"red", "255"},
-                      ColourCase{"green", "57344"}, ColourCase{"blue", "16744448"},
-                      ColourCase{"gray", "12632256"}, ColourCase{"transparent", "-1"},
-                      ColourCase{"Red", "Red"}, ColourCase{"RED", "RED"}, ColourCase{"grey", "grey"},
-                      ColourCase{"reds", "reds"}, ColourCase{"re", "re"}, ColourCase{"red\t", "red\t"},
-                      ColourCase{"line", "line"}));
+    Cases, NextTokenColors,
+    ::testing::Values(ColorCase{"white", "16777215"}, ColorCase{"black", "0"},
+                      ColorCase{"orange", "33023"}, ColorCase{"red", "255"},
+                      ColorCase{"green", "57344"}, ColorCase{"blue", "16744448"},
+                      ColorCase{"gray", "12632256"}, ColorCase{"transparent", "-1"},
+                      ColorCase{"Red", "Red"}, ColorCase{"RED", "RED"}, ColorCase{"grey", "grey"},
+                      ColorCase{"reds", "reds"}, ColorCase{"re", "re"}, ColorCase{"red\t", "red\t"},
+                      ColorCase{"line", "line"}));
 
-TEST(SplitToken, KeepsColourNamesAsWritten) {
+TEST(SplitToken, KeepsColorNamesAsWritten) {
     std::string_view rest = "gray transparent";
     EXPECT_EQ(SplitToken(rest), "gray");
     EXPECT_EQ(SplitToken(rest), "transparent");
-    EXPECT_EQ(ReplaceColourName("transparent"), "-1");
+    EXPECT_EQ(ReplaceColorName("transparent"), "-1");
 }
 
 }  // namespace

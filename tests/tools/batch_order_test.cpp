@@ -28,20 +28,20 @@ using testing::TempFolder;
 class Batch : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::create_directory(objects());
+        fs::create_directory(Objects());
         for (int i = 0; i < 23; ++i) {
             const std::string n = std::to_string(i);
-            folder.Write("objects/o" + n + ".obj",
+            folder_.Write("objects/o" + n + ".obj",
                          i % 5 == 3 ? "line 0 0 " + n + " x 1 black 0\n"
                                     : "caption O" + n + "\ncircle 0 5 " + n + " 0.5 red gray 0\nline 0 0 " + n +
                                           " 1 1 blue 1\n");
         }
-        folder.Write("objects/twin.obj", "line 0 0 1 1 1 0 0\n");
-        folder.Write("objects/twin.OBJ", "line 0 0 2 2 1 0 0\n");
-        fs::create_symlink("o1.obj", objects() / "link.obj");
+        folder_.Write("objects/twin.obj", "line 0 0 1 1 1 0 0\n");
+        folder_.Write("objects/twin.OBJ", "line 0 0 2 2 1 0 0\n");
+        fs::create_symlink("o1.obj", Objects() / "link.obj");
     }
 
-    fs::path objects() const { return folder.path() / "objects"; }
+    fs::path Objects() const { return folder_.Path() / "objects"; }
 
     // Every file of `dir` by name, with its bytes.
     static std::map<std::string, std::string> Files(const fs::path& dir) {
@@ -50,44 +50,44 @@ protected:
         return files;
     }
 
-    const TempFolder folder;
+    const TempFolder folder_;
 };
 
 TEST_F(Batch, CheckOfAFolderIsTheSameOnAnyNumberOfWorkers) {
-    const CheckOptions options{Variants::Both, {objects().string(), (objects() / "none.obj").string()}};
-    std::ostringstream oneOut, oneErr;
-    const int one = RunCheck(options, oneOut, oneErr, 1);
+    const CheckOptions options{Variants::Both, {Objects().string(), (Objects() / "none.obj").string()}};
+    std::ostringstream one_out, one_err;
+    const int one = RunCheck(options, one_out, one_err, 1);
     EXPECT_EQ(one, 2);
-    EXPECT_NE(oneOut.str(), "");
+    EXPECT_NE(one_out.str(), "");
     for (const unsigned workers : {2u, 5u}) {
         std::ostringstream out, err;
         EXPECT_EQ(RunCheck(options, out, err, workers), one);
-        EXPECT_EQ(out.str(), oneOut.str());
-        EXPECT_EQ(err.str(), oneErr.str());
+        EXPECT_EQ(out.str(), one_out.str());
+        EXPECT_EQ(err.str(), one_err.str());
     }
 }
 
 TEST_F(Batch, ExportIsTheSameOnAnyNumberOfWorkers) {
     ExportOptions options;
-    options.paths = {objects().string()};
-    std::map<std::string, std::string> oneFiles;
-    std::string oneErr;
+    options.paths = {Objects().string()};
+    std::map<std::string, std::string> one_files;
+    std::string one_err;
     int one = -1;
     for (const unsigned workers : {1u, 2u, 5u}) {
-        options.outDir = (folder.path() / ("images" + std::to_string(workers))).string();
+        options.out_dir = (folder_.Path() / ("images" + std::to_string(workers))).string();
         std::ostringstream err;
         const int status = RunExport(options, err, workers);
         if (workers == 1) {
             one = status;
-            oneErr = err.str();
-            oneFiles = Files(options.outDir);
+            one_err = err.str();
+            one_files = Files(options.out_dir);
             EXPECT_EQ(one, 2);  // the second twin is not written
-            EXPECT_EQ(oneFiles.size(), 25u);
+            EXPECT_EQ(one_files.size(), 25u);
             continue;
         }
         EXPECT_EQ(status, one);
-        EXPECT_EQ(err.str(), oneErr);
-        EXPECT_EQ(Files(options.outDir), oneFiles);
+        EXPECT_EQ(err.str(), one_err);
+        EXPECT_EQ(Files(options.out_dir), one_files);
     }
 }
 
@@ -101,22 +101,22 @@ TEST_F(Batch, SheetIsTheSameOnAnyNumberOfWorkers) {
         options.format = format;
         options.columns = 4;
         options.rows = 2;  // 26 objects: four pages
-        options.folder = objects().string();
-        std::map<std::string, std::string> onePages;
-        std::string oneErr;
+        options.folder = Objects().string();
+        std::map<std::string, std::string> one_pages;
+        std::string one_err;
         for (const unsigned workers : {1u, 3u}) {
-            const fs::path pages = folder.path() / ("pages" + std::to_string(workers) + std::to_string(int(format)));
+            const fs::path pages = folder_.Path() / ("pages" + std::to_string(workers) + std::to_string(int(format)));
             fs::create_directory(pages);
             options.out = (pages / (format == ImageFormat::Png ? "sheet.png" : "sheet.svg")).string();
             std::ostringstream err;
             EXPECT_EQ(RunSheet(options, err, workers), 1);
             if (workers == 1) {
-                onePages = Files(pages);
-                oneErr = err.str();
-                EXPECT_EQ(onePages.size(), 4u);
+                one_pages = Files(pages);
+                one_err = err.str();
+                EXPECT_EQ(one_pages.size(), 4u);
             } else {
-                EXPECT_EQ(Files(pages), onePages);
-                EXPECT_EQ(err.str(), oneErr);
+                EXPECT_EQ(Files(pages), one_pages);
+                EXPECT_EQ(err.str(), one_err);
             }
         }
     }
@@ -131,11 +131,11 @@ TEST_F(Batch, SheetEndsAtAPageThatCannotBeWrittenOnAnyNumberOfWorkers) {
     SheetOptions options;
     options.columns = 4;
     options.rows = 2;
-    options.folder = objects().string();
-    std::string oneErr;
-    std::map<std::string, std::string> onePages;
+    options.folder = Objects().string();
+    std::string one_err;
+    std::map<std::string, std::string> one_pages;
     for (const unsigned workers : {1u, 3u}) {
-        const fs::path pages = folder.path() / ("pages" + std::to_string(workers));
+        const fs::path pages = folder_.Path() / ("pages" + std::to_string(workers));
         fs::create_directories(pages / "sheet-2.png");  // a folder where page 2 should go
         options.out = (pages / "sheet.png").string();
         std::ostringstream err;
@@ -147,12 +147,12 @@ TEST_F(Batch, SheetEndsAtAPageThatCannotBeWrittenOnAnyNumberOfWorkers) {
         report.erase(report.find(failure));  // names its own folder
         fs::remove(pages / "sheet-2.png");
         if (workers == 1) {
-            oneErr = report;
-            onePages = Files(pages);
-            EXPECT_EQ(onePages.size(), 1u);
+            one_err = report;
+            one_pages = Files(pages);
+            EXPECT_EQ(one_pages.size(), 1u);
         } else {
-            EXPECT_EQ(report, oneErr);
-            EXPECT_EQ(Files(pages), onePages);
+            EXPECT_EQ(report, one_err);
+            EXPECT_EQ(Files(pages), one_pages);
         }
     }
 }

@@ -26,7 +26,7 @@ class CheckLine : public ::testing::TestWithParam<LineCase> {};
 TEST_P(CheckLine, NamesFieldTokenAndReason) {
     const TempFolder folder;
     folder.Write("f.obj", GetParam().text);
-    const auto run = RunTool(folder.path(), {"check", "f.obj"});
+    const auto run = RunTool(folder.Path(), {"check", "f.obj"});
     EXPECT_EQ(run.out, GetParam().report);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 1);
@@ -62,11 +62,11 @@ TEST(Check, SaysWhichVariantReadsTheFaultyLine) {
                  "colored\n"
                  "line 0 0 0 y 1 black 0\n");
     const std::string mono = "f.obj:2: line: field 3 (x2): \"x\" is not a real number (monochrome variant only)\n";
-    const std::string colour = "f.obj:4: line: field 4 (y2): \"y\" is not a real number (colour variant only)\n";
+    const std::string color = "f.obj:4: line: field 4 (y2): \"y\" is not a real number (colour variant only)\n";
 
-    EXPECT_EQ(RunTool(folder.path(), {"check", "f.obj"}).out, mono + colour);
-    EXPECT_EQ(RunTool(folder.path(), {"check", "--mono", "f.obj"}).out, mono);
-    EXPECT_EQ(RunTool(folder.path(), {"check", "--color", "f.obj"}).out, colour);
+    EXPECT_EQ(RunTool(folder.Path(), {"check", "f.obj"}).out, mono + color);
+    EXPECT_EQ(RunTool(folder.Path(), {"check", "--mono", "f.obj"}).out, mono);
+    EXPECT_EQ(RunTool(folder.Path(), {"check", "--color", "f.obj"}).out, color);
 }
 
 TEST(Check, ReportsALineBothVariantsReadOnce) {
@@ -77,7 +77,7 @@ TEST(Check, ReportsALineBothVariantsReadOnce) {
     folder.Write("mixed.obj",
                  "monochrome\nline a 0 1 1 1 black 0\nboth\ncircle 0 0 r 1 black black 0\n");
 
-    const auto run = RunTool(folder.path(), {"check", "both.obj", "mixed.obj"});
+    const auto run = RunTool(folder.Path(), {"check", "both.obj", "mixed.obj"});
     EXPECT_EQ(run.out,
               "both.obj:2: line: field 7 (layer): \"q\" is not an integer\n"
               "mixed.obj:2: line: field 1 (x1): \"a\" is not a real number (monochrome variant only)\n"
@@ -92,7 +92,7 @@ TEST(Check, CleanFilesPrintNothing) {
                  "line 0 0 0 10 0.75 black 1\r\n"
                  "colored\r\ncircle 0 5 1 0.1 gray green 2\r\n"
                  "monochrome\r\ncircle 0 5 1 0.1 black white 2\r\n");
-    const auto run = RunTool(folder.path(), {"check", "f.obj"});
+    const auto run = RunTool(folder.Path(), {"check", "f.obj"});
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
@@ -103,23 +103,23 @@ TEST(Check, GoesOnPastAFileItCannotOpenAndEndsWithTheHighestStatus) {
     folder.Write("bad.obj", "line 0 0 x 0 1 black 0\n");
     folder.Write("good.obj", "line 0 0 1 0 1 black 0\n");
 
-    const auto run = RunTool(folder.path(), {"check", "missing.obj", "bad.obj", "good.obj"});
+    const auto run = RunTool(folder.Path(), {"check", "missing.obj", "bad.obj", "good.obj"});
     EXPECT_EQ(run.out, "bad.obj:1: line: field 3 (x2): \"x\" is not a real number\n");
     EXPECT_NE(run.err.find("missing.obj"), std::string::npos) << run.err;
     EXPECT_EQ(run.status, 2);
 
-    EXPECT_EQ(RunTool(folder.path(), {"check", "missing.obj", "good.obj"}).status, 2);
-    EXPECT_EQ(RunTool(folder.path(), {"check", "good.obj", "bad.obj", "good.obj"}).status, 1);
+    EXPECT_EQ(RunTool(folder.Path(), {"check", "missing.obj", "good.obj"}).status, 2);
+    EXPECT_EQ(RunTool(folder.Path(), {"check", "good.obj", "bad.obj", "good.obj"}).status, 1);
 }
 
 TEST(Check, ReadsStandardInputForADash) {
     const TempFolder folder;
     folder.Write("good.obj", "line 0 0 1 0 1 black 0\n");
-    const auto faulty = RunTool(folder.path(), {"check", "good.obj", "-"}, "colored\nline 0 0 1 0 1 black $\n");
+    const auto faulty = RunTool(folder.Path(), {"check", "good.obj", "-"}, "colored\nline 0 0 1 0 1 black $\n");
     EXPECT_EQ(faulty.out, "-:2: line: field 7 (layer): \"$\" is not an integer (colour variant only)\n");
     EXPECT_EQ(faulty.status, 1);
 
-    const auto clean = RunTool(folder.path(), {"check", "-"}, "line 0 0 1 0 1 black 0");
+    const auto clean = RunTool(folder.Path(), {"check", "-"}, "line 0 0 1 0 1 black 0");
     EXPECT_EQ(clean.out, "");
     EXPECT_EQ(clean.status, 0);
 }
@@ -127,8 +127,8 @@ TEST(Check, ReadsStandardInputForADash) {
 TEST(Check, SearchesFoldersLikeTheViewersList) {
     const TempFolder folder;
     const std::string fault = "line x 0 1 0 1 black 0\n";
-    std::filesystem::create_directory(folder.path() / "plans");
-    std::filesystem::create_directory(folder.path() / "plans" / "sub.obj");
+    std::filesystem::create_directory(folder.Path() / "plans");
+    std::filesystem::create_directory(folder.Path() / "plans" / "sub.obj");
     folder.Write("plans/b.obj", fault);
     folder.Write("plans/A.OBJ", fault);
     folder.Write("plans/c.Obj", "line 0 0 1 0 1 black 0\n");
@@ -138,15 +138,15 @@ TEST(Check, SearchesFoldersLikeTheViewersList) {
     folder.Write("plans/sub.obj/deep.obj", fault);
 
     const std::string report = ": line: field 1 (x1): \"x\" is not a real number\n";
-    const auto run = RunTool(folder.path(), {"check", "plans"});
+    const auto run = RunTool(folder.Path(), {"check", "plans"});
     EXPECT_EQ(run.out, "plans/A.OBJ:1" + report + "plans/b.obj:1" + report);
     EXPECT_EQ(run.status, 1);
 
     // A file named outright is read whatever its name.
-    EXPECT_EQ(RunTool(folder.path(), {"check", "plans/notes.txt"}).out, "plans/notes.txt:1" + report);
+    EXPECT_EQ(RunTool(folder.Path(), {"check", "plans/notes.txt"}).out, "plans/notes.txt:1" + report);
     // A folder without object files is clean.
-    std::filesystem::create_directory(folder.path() / "empty");
-    const auto empty = RunTool(folder.path(), {"check", "empty"});
+    std::filesystem::create_directory(folder.Path() / "empty");
+    const auto empty = RunTool(folder.Path(), {"check", "empty"});
     EXPECT_EQ(empty.out, "");
     EXPECT_EQ(empty.status, 0);
 }

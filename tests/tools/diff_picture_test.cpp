@@ -21,89 +21,89 @@ using testing::ReadBytes;
 using testing::RunTool;
 using testing::TempFolder;
 
-const QRgb Grey = qRgb(0xC0, 0xC0, 0xC0);
-const QRgb Red = qRgb(0xFF, 0, 0);
-const QRgb Green = qRgb(0, 0xA0, 0);
-const QRgb White = qRgb(0xFF, 0xFF, 0xFF);
+const QRgb kGrey = qRgb(0xC0, 0xC0, 0xC0);
+const QRgb kRed = qRgb(0xFF, 0, 0);
+const QRgb kGreen = qRgb(0, 0xA0, 0);
+const QRgb kWhite = qRgb(0xFF, 0xFF, 0xFF);
 
 // At the start zoom (19.6 pixels a unit) world y 5 is row 300, y 8 row 241 and y 2 row 359.
-constexpr const char* Before =
+constexpr const char* kBefore =
     "line -5 5 5 5 1 black 0\n"
     "monochrome\nline -5 8 5 8 1 blue 0\n"
     "colored\nline -5 8 5 8 1 black 0\n";
-constexpr const char* After =
+constexpr const char* kAfter =
     "line -5 5 5 5 1 black 0\n"
     "line -5 2 5 2 1 orange 0\n";
 
 TEST(DiffPicture, DrawsCommonGreyRemovedRedAndAddedGreen) {
     const TempFolder folder;
-    folder.Write("old.obj", Before);
-    folder.Write("new.obj", After);
+    folder.Write("old.obj", kBefore);
+    folder.Write("new.obj", kAfter);
     for (const char* variant : {"--mono", "--color"}) {
-        const auto run = RunTool(folder.path(), {"diff", variant, "-o", "d.png", "old.obj", "new.obj"});
+        const auto run = RunTool(folder.Path(), {"diff", variant, "-o", "d.png", "old.obj", "new.obj"});
         EXPECT_EQ(run.status, 1) << run.err;
-        const QImage image(QString::fromStdString((folder.path() / "d.png").string()));
+        const QImage image(QString::fromStdString((folder.Path() / "d.png").string()));
         ASSERT_EQ(image.size(), QSize(600, 600)) << variant;
-        EXPECT_EQ(image.pixel(300, 300), Grey) << variant;
-        EXPECT_EQ(image.pixel(300, 241), Red) << variant;
-        EXPECT_EQ(image.pixel(300, 359), Green) << variant;
-        EXPECT_EQ(image.pixel(300, 150), White) << variant;
+        EXPECT_EQ(image.pixel(300, 300), kGrey) << variant;
+        EXPECT_EQ(image.pixel(300, 241), kRed) << variant;
+        EXPECT_EQ(image.pixel(300, 359), kGreen) << variant;
+        EXPECT_EQ(image.pixel(300, 150), kWhite) << variant;
     }
 }
 
 TEST(DiffPicture, TakesTheViewOptionsOfRenderAndWritesSvg) {
     const TempFolder folder;
-    folder.Write("old.obj", Before);
-    folder.Write("new.obj", After);
+    folder.Write("old.obj", kBefore);
+    folder.Write("new.obj", kAfter);
     // Zoom 9 is 10 pixels a unit: y 2 is row 330; the shift moves x 0 to column 350; guides stay.
-    ASSERT_EQ(RunTool(folder.path(), {"diff", "--zoom", "9", "--shift", "5", "--tracks", "2", "-o", "d.png",
+    ASSERT_EQ(RunTool(folder.Path(), {"diff", "--zoom", "9", "--shift", "5", "--tracks", "2", "-o", "d.png",
                                       "old.obj", "new.obj"}).status, 1);
-    const QImage image(QString::fromStdString((folder.path() / "d.png").string()));
-    EXPECT_EQ(image.pixel(350, 330), Green);
-    EXPECT_EQ(image.pixel(399, 330), Green);
-    EXPECT_EQ(image.pixel(401, 330), White);
+    const QImage image(QString::fromStdString((folder.Path() / "d.png").string()));
+    EXPECT_EQ(image.pixel(350, 330), kGreen);
+    EXPECT_EQ(image.pixel(399, 330), kGreen);
+    EXPECT_EQ(image.pixel(401, 330), kWhite);
     EXPECT_EQ(image.pixel(300, 100), qRgb(128, 128, 128));  // the guide of one track
 
-    ASSERT_EQ(RunTool(folder.path(), {"diff", "-o", "d.svg", "old.obj", "new.obj"}).status, 1);
-    const std::string svg = ReadBytes(folder.path() / "d.svg");
+    ASSERT_EQ(RunTool(folder.Path(), {"diff", "-o", "d.svg", "old.obj", "new.obj"}).status, 1);
+    const std::string svg = ReadBytes(folder.Path() / "d.svg");
     for (const char* ink : {"#c0c0c0", "#ff0000", "#00a000"}) EXPECT_NE(svg.find(ink), std::string::npos) << ink;
 }
 
 TEST(DiffPicture, SheetHoldsOnlyTheChangedObjects) {
     const TempFolder folder;
-    fs::create_directory(folder.path() / "old");
-    fs::create_directory(folder.path() / "new");
-    for (const char* side : {"old", "new"}) folder.Write(std::string(side) + "/same.obj", Before);
-    folder.Write("old/a.obj", Before);
-    folder.Write("new/a.obj", After);
+    fs::create_directory(folder.Path() / "old");
+    fs::create_directory(folder.Path() / "new");
+    for (const char* side : {"old", "new"}) folder.Write(std::string(side) + "/same.obj", kBefore);
+    folder.Write("old/a.obj", kBefore);
+    folder.Write("new/a.obj", kAfter);
     folder.Write("old/b.obj", "circle 0 5 2 1 red white 0\n");
     folder.Write("new/b.obj", "circle 0 5 2 1 red white 0\ncaption B\n");
-    folder.Write("old/gone.obj", Before);
-    folder.Write("new/new.obj", After);
+    folder.Write("old/gone.obj", kBefore);
+    folder.Write("new/new.obj", kAfter);
 
-    const auto run = RunTool(folder.path(), {"diff", "-o", "sheet.png", "old", "new"});
+    const auto run = RunTool(folder.Path(), {"diff", "-o", "sheet.png", "old", "new"});
     EXPECT_EQ(run.status, 1) << run.err;
-    const QImage page(QString::fromStdString((folder.path() / "sheet.png").string()));
+    const QImage page(QString::fromStdString((folder.Path() / "sheet.png").string()));
     // Two cells in a row: a.obj and b.obj.
-    EXPECT_EQ(page.size(), SheetLayout(2, DefaultCellSize, DefaultRowsPerPage).PageSize(2));
-    EXPECT_FALSE(fs::exists(folder.path() / "sheet-2.png"));
-    const auto count = [&](QRect box, QRgb colour) {
+    EXPECT_EQ(page.size(), SheetLayout(2, kDefaultCellSize, kDefaultRowsPerPage).PageSize(2));
+    EXPECT_FALSE(fs::exists(folder.Path() / "sheet-2.png"));
+    const auto count = [&](QRect box, QRgb color) {
         int found = 0;
         for (int y = box.top(); y <= box.bottom(); ++y) {
-            for (int x = box.left(); x <= box.right(); ++x) found += page.pixel(x, y) == colour;
+            for (int x = box.left(); x <= box.right(); ++x) found += page.pixel(x, y) == color;
         }
         return found;
     };
-    const SheetLayout layout(2, DefaultCellSize, DefaultRowsPerPage);
-    EXPECT_GT(count(layout.DrawBox(0), Red), 0);
-    EXPECT_GT(count(layout.DrawBox(0), Green), 0);
+    const SheetLayout layout(2, kDefaultCellSize, kDefaultRowsPerPage);
+    EXPECT_GT(count(layout.DrawBox(0), kRed), 0);
+    EXPECT_GT(count(layout.DrawBox(0), kGreen), 0);
     // b.obj changed only its caption: the same circle, all grey.
-    EXPECT_GT(count(layout.DrawBox(1), Grey), 0);
-    EXPECT_EQ(count(layout.DrawBox(1), Red) + count(layout.DrawBox(1), Green), 0);
+    EXPECT_GT(count(layout.DrawBox(1), kGrey), 0);
+    EXPECT_EQ(count(layout.DrawBox(1), kRed) + count(layout.DrawBox(1), kGreen), 0);
 
-    fs::remove(folder.path() / "sheet.png");
-    EXPECT_EQ(RunTool(folder.path(), {"diff", "-o", "sheet.png", "old", "old"}).status, 0);
-    EXPECT_FALSE(fs::exists(folder.path() / "sheet.png"));
+    fs::remove(folder.Path() / "sheet.png");
+    EXPECT_EQ(RunTool(folder.Path(), {"diff", "-o", "sheet.png", "old", "old"}).status, 0);
+    EXPECT_FALSE(fs::exists(folder.Path() / "sheet.png"));
 }
 
 }  // namespace

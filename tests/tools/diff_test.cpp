@@ -23,7 +23,7 @@ TEST(DiffFiles, FindsNothingBetweenSpellingsOfTheSameReading) {
     for (const testing::SameReading& c : testing::SameReadings()) {
         folder.Write("old.obj", c.before);
         folder.Write("new.obj", c.after);
-        const auto run = RunTool(folder.path(), {"diff", "old.obj", "new.obj"});
+        const auto run = RunTool(folder.Path(), {"diff", "old.obj", "new.obj"});
         EXPECT_EQ(run.status, 0) << c.name;
         EXPECT_EQ(run.out, "") << c.name;
         EXPECT_EQ(run.err, "") << c.name;
@@ -43,7 +43,7 @@ TEST_P(DiffChange, NamesEachRemovedAndAddedElement) {
     const TempFolder folder;
     folder.Write("old.obj", GetParam().before);
     folder.Write("new.obj", GetParam().after);
-    const auto run = RunTool(folder.path(), {"diff", "old.obj", "new.obj"});
+    const auto run = RunTool(folder.Path(), {"diff", "old.obj", "new.obj"});
     EXPECT_EQ(run.out, GetParam().report);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 1);
@@ -76,17 +76,17 @@ TEST(DiffFiles, ComparesOnlyTheVariantNamed) {
     const TempFolder folder;
     folder.Write("old.obj", "colored\ncaption A\n");
     folder.Write("new.obj", "colored\ncaption B\n");
-    EXPECT_EQ(RunTool(folder.path(), {"diff", "--mono", "old.obj", "new.obj"}).status, 0);
-    const auto colour = RunTool(folder.path(), {"diff", "--color", "old.obj", "new.obj"});
-    EXPECT_EQ(colour.status, 1);
-    EXPECT_EQ(colour.out, "- caption A\n+ caption B\n");
+    EXPECT_EQ(RunTool(folder.Path(), {"diff", "--mono", "old.obj", "new.obj"}).status, 0);
+    const auto color = RunTool(folder.Path(), {"diff", "--color", "old.obj", "new.obj"});
+    EXPECT_EQ(color.status, 1);
+    EXPECT_EQ(color.out, "- caption A\n+ caption B\n");
 }
 
 TEST(DiffFiles, ComparesAFaultyFileAsFarAsItWasReadAndReportsTheFault) {
     const TempFolder folder;
     folder.Write("old.obj", "line 0 0 1 1 1 0 0\nline 2 2 3 3 1 0 0\n");
     folder.Write("new.obj", "line 0 0 1 1 1 0 0\nline 2 2 x 3 1 0 0\nline 9 9 9 9 9 0 0\n");
-    const auto run = RunTool(folder.path(), {"diff", "old.obj", "new.obj"});
+    const auto run = RunTool(folder.Path(), {"diff", "old.obj", "new.obj"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "new.obj:2: line: field 3 (x2): \"x\" is not a real number\n");
     EXPECT_EQ(run.out, "- line 2 2 3 3 1 0 0\n+ line 2 2 0 0 0 0 0\n");
@@ -95,19 +95,19 @@ TEST(DiffFiles, ComparesAFaultyFileAsFarAsItWasReadAndReportsTheFault) {
 TEST(DiffFiles, ExitsWithTwoOnTrouble) {
     const TempFolder folder;
     folder.Write("a.obj", "line 0 0 1 1 1 0 0\n");
-    std::filesystem::create_directory(folder.path() / "dir");
+    std::filesystem::create_directory(folder.Path() / "dir");
     // Wrong arguments are the options test's; these are files that cannot be compared.
     const std::vector<std::string> troubles[] = {
         {"diff", "a.obj", "missing.obj"}, {"diff", "missing.obj", "a.obj"}, {"diff", "a.obj", "dir"},
         {"diff", "dir", "a.obj"}, {"diff", "dir", "missing"},
     };
     for (const auto& args : troubles) {
-        const auto run = RunTool(folder.path(), args);
+        const auto run = RunTool(folder.Path(), args);
         EXPECT_EQ(run.status, 2) << args.back();
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err, "");
     }
-    EXPECT_EQ(RunTool(folder.path(), {"diff", "-", "a.obj"}, "line 0 0 1,0 1 1 black 0\n").status, 0);
+    EXPECT_EQ(RunTool(folder.Path(), {"diff", "-", "a.obj"}, "line 0 0 1,0 1 1 black 0\n").status, 0);
 }
 
 // old: a b c d e f;  new: a B c E g, with d renamed to g (same content), b and e changed
@@ -115,25 +115,25 @@ TEST(DiffFiles, ExitsWithTwoOnTrouble) {
 class DiffFolders : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directory(folder.path() / "old");
-        std::filesystem::create_directory(folder.path() / "new");
-        for (const char* name : {"old/a.obj", "new/a.obj"}) folder.Write(name, "line 0 0 1 1 1 0 0\n");
-        folder.Write("old/B.obj", "caption Be\nline 0 0 1 1 1 0 0\n");
-        folder.Write("new/B.obj", "caption Be\nline 0 0 1 1 1 0 0\nline 2 2 3 3 1 0 0\ncircle 0 0 1 1 0 -1 0\n");
-        for (const char* name : {"old/c.obj", "new/c.obj"}) folder.Write(name, "circle 0 0 1 1 red 0 0\n");
-        folder.Write("old/d.obj", "polyline 2 0 0 1 1 1 0 0\n");
-        folder.Write("new/g.obj", "polyline 2 0 0 1 1 1 0 0\n");
-        folder.Write("old/e.obj", "colored\nline 0 0 1 1 1 0 0\n");
-        folder.Write("new/e.obj", "colored\nline 0 0 1 1 1 255 0\n");
-        folder.Write("old/f.obj", "caption F\n");
-        folder.Write("new/notes.txt", "not an object\n");
+        std::filesystem::create_directory(folder_.Path() / "old");
+        std::filesystem::create_directory(folder_.Path() / "new");
+        for (const char* name : {"old/a.obj", "new/a.obj"}) folder_.Write(name, "line 0 0 1 1 1 0 0\n");
+        folder_.Write("old/B.obj", "caption Be\nline 0 0 1 1 1 0 0\n");
+        folder_.Write("new/B.obj", "caption Be\nline 0 0 1 1 1 0 0\nline 2 2 3 3 1 0 0\ncircle 0 0 1 1 0 -1 0\n");
+        for (const char* name : {"old/c.obj", "new/c.obj"}) folder_.Write(name, "circle 0 0 1 1 red 0 0\n");
+        folder_.Write("old/d.obj", "polyline 2 0 0 1 1 1 0 0\n");
+        folder_.Write("new/g.obj", "polyline 2 0 0 1 1 1 0 0\n");
+        folder_.Write("old/e.obj", "colored\nline 0 0 1 1 1 0 0\n");
+        folder_.Write("new/e.obj", "colored\nline 0 0 1 1 1 255 0\n");
+        folder_.Write("old/f.obj", "caption F\n");
+        folder_.Write("new/notes.txt", "not an object\n");
     }
 
-    const TempFolder folder;
+    const TempFolder folder_;
 };
 
 TEST_F(DiffFolders, NamesExactlyTheAddedRemovedAndChangedFilesInListOrder) {
-    const auto run = RunTool(folder.path(), {"diff", "old", "new"});
+    const auto run = RunTool(folder_.Path(), {"diff", "old", "new"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
@@ -142,19 +142,19 @@ TEST_F(DiffFolders, NamesExactlyTheAddedRemovedAndChangedFilesInListOrder) {
               "changed e.obj: 2 differences (1 removed, 1 added)\n"
               "removed f.obj\n"
               "added g.obj\n");
-    EXPECT_EQ(RunTool(folder.path(), {"diff", "--mono", "old/e.obj", "new/e.obj"}).status, 0);
-    EXPECT_EQ(RunTool(folder.path(), {"diff", "old", "old"}).out, "");
-    EXPECT_EQ(RunTool(folder.path(), {"diff", "old", "old"}).status, 0);
+    EXPECT_EQ(RunTool(folder_.Path(), {"diff", "--mono", "old/e.obj", "new/e.obj"}).status, 0);
+    EXPECT_EQ(RunTool(folder_.Path(), {"diff", "old", "old"}).out, "");
+    EXPECT_EQ(RunTool(folder_.Path(), {"diff", "old", "old"}).status, 0);
 }
 
 TEST_F(DiffFolders, ListsEachFolderByTheViewersRules) {
-    std::filesystem::remove(folder.path() / "new/a.obj");
-    std::filesystem::create_symlink("nowhere.obj", folder.path() / "new/a.obj");  // dangling: not listed
-    std::filesystem::remove(folder.path() / "new/c.obj");
-    std::filesystem::create_directory(folder.path() / "new/c.obj");  // a folder: not listed
-    folder.Write("new/.hidden.obj", "line 0 0 1 1 1 0 0\n");
-    folder.Write("new/H.OBJ", "line 0 0 1 1 1 0 0\n");
-    const auto run = RunTool(folder.path(), {"diff", "old", "new"});
+    std::filesystem::remove(folder_.Path() / "new/a.obj");
+    std::filesystem::create_symlink("nowhere.obj", folder_.Path() / "new/a.obj");  // dangling: not listed
+    std::filesystem::remove(folder_.Path() / "new/c.obj");
+    std::filesystem::create_directory(folder_.Path() / "new/c.obj");  // a folder: not listed
+    folder_.Write("new/.hidden.obj", "line 0 0 1 1 1 0 0\n");
+    folder_.Write("new/H.OBJ", "line 0 0 1 1 1 0 0\n");
+    const auto run = RunTool(folder_.Path(), {"diff", "old", "new"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out,
               "removed a.obj\n"
@@ -169,19 +169,19 @@ TEST_F(DiffFolders, ListsEachFolderByTheViewersRules) {
 
 TEST_F(DiffFolders, PrintsTheSameWhateverTheNumberOfWorkers) {
     for (int i = 0; i < 40; ++i) {
-        folder.Write("old/m" + std::to_string(i) + ".obj", "line 0 0 1 1 1 0 " + std::to_string(i % 3) + "\n");
-        folder.Write("new/m" + std::to_string(i) + ".obj", "line 0 0 1 1 1 0 " + std::to_string(i % 2) + "\n");
+        folder_.Write("old/m" + std::to_string(i) + ".obj", "line 0 0 1 1 1 0 " + std::to_string(i % 3) + "\n");
+        folder_.Write("new/m" + std::to_string(i) + ".obj", "line 0 0 1 1 1 0 " + std::to_string(i % 2) + "\n");
     }
     DiffOptions options;
-    options.before = (folder.path() / "old").string();
-    options.after = (folder.path() / "new").string();
-    std::ostringstream oneOut, oneErr;
-    const int oneStatus = RunDiff(options, oneOut, oneErr, nullptr, 1);
+    options.before = (folder_.Path() / "old").string();
+    options.after = (folder_.Path() / "new").string();
+    std::ostringstream one_out, one_err;
+    const int one_status = RunDiff(options, one_out, one_err, nullptr, 1);
     for (const unsigned workers : {2u, 7u}) {
         std::ostringstream out, err;
-        EXPECT_EQ(RunDiff(options, out, err, nullptr, workers), oneStatus);
-        EXPECT_EQ(out.str(), oneOut.str());
-        EXPECT_EQ(err.str(), oneErr.str());
+        EXPECT_EQ(RunDiff(options, out, err, nullptr, workers), one_status);
+        EXPECT_EQ(out.str(), one_out.str());
+        EXPECT_EQ(err.str(), one_err.str());
     }
 }
 

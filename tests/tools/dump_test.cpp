@@ -37,7 +37,7 @@ TEST(Dump, GivesEveryElementWithItsFields) {
                  "circle 1.5 -2 0.75 0.25 red transparent 11\n"
                  "polygon 3 0 0 1 0 0 1 0.5 $FF0000 gray 2\n"
                  "polyline 2 -1 -1 1 1 0.5 green -1\n");
-    const auto run = RunTool(folder.path(), {"dump", "f.obj"});
+    const auto run = RunTool(folder.Path(), {"dump", "f.obj"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const QJsonObject dump = ParsedObject(run.out);
@@ -89,7 +89,7 @@ TEST(Dump, WritesRealsAsTheShortestTextOfTheSingle) {
     const TempFolder folder;
     for (const Case& c : cases) {
         folder.Write("f.obj", std::string("line ") + c.token + " 0 0 0 0 0 0\n");
-        const auto run = RunTool(folder.path(), {"dump", "f.obj"});
+        const auto run = RunTool(folder.Path(), {"dump", "f.obj"});
         EXPECT_NE(run.out.find(std::string("{\"x1\": ") + c.text + ", \"y1\""), std::string::npos)
             << c.token << " in\n" << run.out;
         ParsedObject(run.out);
@@ -99,7 +99,7 @@ TEST(Dump, WritesRealsAsTheShortestTextOfTheSingle) {
 TEST(Dump, StillPrintsWhatWasReadWhenALineIsFaulty) {
     const TempFolder folder;
     folder.Write("f.obj", "caption Rozjazd\nline 0 0 1 1 1 black 0\nline 2 3 x 1 1 black 0\nline 5 5 5 5 5 0 0\n");
-    const auto run = RunTool(folder.path(), {"dump", "f.obj"});
+    const auto run = RunTool(folder.Path(), {"dump", "f.obj"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "f.obj:3: line: field 3 (x2): \"x\" is not a real number\n");
 
@@ -125,25 +125,25 @@ TEST(Dump, ReadsTheVariantAskedForFromAFileOrStandardInput) {
     for (const bool from_stdin : {false, true}) {
         const std::string file = from_stdin ? "-" : "f.obj";
         const std::string input = from_stdin ? text : "";
-        const QJsonObject mono = ParsedObject(RunTool(folder.path(), {"dump", file}, input).out);
-        const QJsonObject colour = ParsedObject(RunTool(folder.path(), {"dump", "--color", file}, input).out);
+        const QJsonObject mono = ParsedObject(RunTool(folder.Path(), {"dump", file}, input).out);
+        const QJsonObject color = ParsedObject(RunTool(folder.Path(), {"dump", "--color", file}, input).out);
         EXPECT_EQ(mono["caption"].toString(), "Tarcza");
         EXPECT_EQ(mono["circles"][0]["fillColor"].toInt(), 16777215);
-        EXPECT_EQ(colour["caption"].toString(), "Tarcza kolorowa");
-        EXPECT_EQ(colour["circles"][0]["fillColor"].toInt(), 16744448);
+        EXPECT_EQ(color["caption"].toString(), "Tarcza kolorowa");
+        EXPECT_EQ(color["circles"][0]["fillColor"].toInt(), 16744448);
     }
 }
 
 TEST(Dump, DecodesAWindows1250Caption) {
     const TempFolder folder;
     folder.Write("f.obj", "caption S\xb3upek kilometrowy \x8c\x9f\r\n");
-    const auto run = RunTool(folder.path(), {"dump", "f.obj"});
+    const auto run = RunTool(folder.Path(), {"dump", "f.obj"});
     EXPECT_EQ(ParsedObject(run.out)["caption"].toString(), QString::fromUtf8("Słupek kilometrowy Śź"));
 }
 
 TEST(Dump, FailsWithStatusTwoAndNoJsonWhenTheFileCannotBeOpened) {
     const TempFolder folder;
-    const auto run = RunTool(folder.path(), {"dump", "missing.obj"});
+    const auto run = RunTool(folder.Path(), {"dump", "missing.obj"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("missing.obj"), std::string::npos);

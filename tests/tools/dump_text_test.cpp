@@ -109,7 +109,7 @@ TEST(DumpText, ReadsBackToWhatWasRead) {
 TEST(DumpText, TellsAFaultInACommentAndStillExitsCleanForGit) {
     const TempFolder folder;
     folder.Write("f.obj", "line 0 0 1 1 1 black 0\nmonochrome\nline 2 3 x 1 1 black 0\nboth\ncircle 0 0 1 1 0 0 0\n");
-    const auto run = RunTool(folder.path(), {"dump", "--text", "f.obj"});
+    const auto run = RunTool(folder.Path(), {"dump", "--text", "f.obj"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     // The monochrome read stops at line 3 with half a segment; the colour read goes on.
@@ -124,15 +124,15 @@ TEST(DumpText, TellsAFaultInACommentAndStillExitsCleanForGit) {
 
 TEST(DumpText, ReadsStandardInputOnceForBothVariantsAndRefusesWhatItCannot) {
     const TempFolder folder;
-    const auto piped = RunTool(folder.path(), {"dump", "--text", "-"}, "colored\nline 0 0 1 1 1 red 0\n");
+    const auto piped = RunTool(folder.Path(), {"dump", "--text", "-"}, "colored\nline 0 0 1 1 1 red 0\n");
     EXPECT_EQ(piped.status, 0);
     EXPECT_EQ(piped.out, "colored\nline 0 0 1 1 1 255 0\n");
 
-    const auto missing = RunTool(folder.path(), {"dump", "--text", "none.obj"});
+    const auto missing = RunTool(folder.Path(), {"dump", "--text", "none.obj"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.out, "");
     EXPECT_NE(missing.err.find("none.obj"), std::string::npos);
-    EXPECT_EQ(RunTool(folder.path(), {"dump", "--text", "--color", "-"}).status, 2);
+    EXPECT_EQ(RunTool(folder.Path(), {"dump", "--text", "--color", "-"}).status, 2);
 }
 
 }  // namespace

@@ -52,27 +52,27 @@ fs::perms Permissions(const fs::path& file) { return fs::symlink_status(file).pe
 TEST(WriteFileBytes, ReplacesTheFileWithAnOrdinaryNewOneUnderTheBytesOfItsName) {
     const TempFolder folder;
     const Umask mask(027);
-    const fs::path windows1250 = folder.path() / "s\xb3up.png";  // "słup" in Windows-1250
+    const fs::path windows1250 = folder.Path() / "s\xb3up.png";  // "słup" in Windows-1250
     folder.Write("s\xb3up.png", kOldImage);
     fs::permissions(windows1250, fs::perms::owner_read | fs::perms::owner_write);
 
     ASSERT_FALSE(WriteFileBytes(windows1250.string(), "new"));
     EXPECT_EQ(ReadBytes(windows1250), "new");
     EXPECT_EQ(Permissions(windows1250), fs::perms(0640));
-    EXPECT_EQ(FileNames(folder.path()), (std::vector<std::string>{"s\xb3up.png"}));
+    EXPECT_EQ(FileNames(folder.Path()), (std::vector<std::string>{"s\xb3up.png"}));
 
-    ASSERT_FALSE(WriteFileBytes((folder.path() / "fresh.png").string(), ""));
-    EXPECT_EQ(Permissions(folder.path() / "fresh.png"), fs::perms(0640));
+    ASSERT_FALSE(WriteFileBytes((folder.Path() / "fresh.png").string(), ""));
+    EXPECT_EQ(Permissions(folder.Path() / "fresh.png"), fs::perms(0640));
 }
 
 TEST(WriteFileBytes, ReplacesALinkAndLeavesWhatItPointsTo) {
     const TempFolder folder;
     const fs::path target = folder.Write("target.png", kOldImage);
-    fs::create_symlink("target.png", folder.path() / "link.png");
+    fs::create_symlink("target.png", folder.Path() / "link.png");
 
-    ASSERT_FALSE(WriteFileBytes((folder.path() / "link.png").string(), "new"));
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.path() / "link.png")));
-    EXPECT_EQ(ReadBytes(folder.path() / "link.png"), "new");
+    ASSERT_FALSE(WriteFileBytes((folder.Path() / "link.png").string(), "new"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.Path() / "link.png")));
+    EXPECT_EQ(ReadBytes(folder.Path() / "link.png"), "new");
     EXPECT_EQ(ReadBytes(target), kOldImage);
 }
 
@@ -88,15 +88,15 @@ TEST(WriteFileBytes, FailsWithTheSystemsReasonAndLeavesNothingBehind) {
     };
     for (const Case& c : cases) {
         const TempFolder folder;
-        fs::create_directory(folder.path() / "folder");
+        fs::create_directory(folder.Path() / "folder");
         folder.Write("folder/inside.png", kOldImage);
         folder.Write("plain", kOldImage);
 
-        EXPECT_EQ(WriteFileBytes((folder.path() / c.target).string(), "new"), std::make_error_code(c.reason))
+        EXPECT_EQ(WriteFileBytes((folder.Path() / c.target).string(), "new"), std::make_error_code(c.reason))
             << c.target;
-        EXPECT_EQ(FileNames(folder.path()), (std::vector<std::string>{"folder", "plain"})) << c.target;
-        EXPECT_EQ(FileNames(folder.path() / "folder"), (std::vector<std::string>{"inside.png"})) << c.target;
-        EXPECT_EQ(ReadBytes(folder.path() / "plain"), kOldImage);
+        EXPECT_EQ(FileNames(folder.Path()), (std::vector<std::string>{"folder", "plain"})) << c.target;
+        EXPECT_EQ(FileNames(folder.Path() / "folder"), (std::vector<std::string>{"inside.png"})) << c.target;
+        EXPECT_EQ(ReadBytes(folder.Path() / "plain"), kOldImage);
     }
 }
 
@@ -127,39 +127,39 @@ void PrintTo(const Command& command, std::ostream* out) { *out << Joined(command
 class ImageWrite : public ::testing::TestWithParam<Command> {
 protected:
     ImageWrite() {
-        fs::create_directory(folder_.path() / "objects");
-        fs::create_directory(folder_.path() / "out");
-        fs::copy_file(fs::path(KATALOG_CATALOGUE) / "peron.obj", folder_.path() / "objects" / "x.obj");
+        fs::create_directory(folder_.Path() / "objects");
+        fs::create_directory(folder_.Path() / "out");
+        fs::copy_file(fs::path(KATALOG_CATALOGUE) / "peron.obj", folder_.Path() / "objects" / "x.obj");
     }
-    fs::path Image() const { return folder_.path() / "out" / GetParam().image; }
+    fs::path Image() const { return folder_.Path() / "out" / GetParam().image; }
 
     TempFolder folder_;
 };
 
 TEST_P(ImageWrite, ReplacesTheOldImageAndLeavesNoHiddenFile) {
     folder_.Write("out/" + GetParam().image, kOldImage);
-    const auto run = RunTool(folder_.path(), GetParam().args);
+    const auto run = RunTool(folder_.Path(), GetParam().args);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(FileNames(folder_.path() / "out"), std::vector<std::string>{GetParam().image});
+    EXPECT_EQ(FileNames(folder_.Path() / "out"), std::vector<std::string>{GetParam().image});
     EXPECT_GT(ReadBytes(Image()).size(), 512u);
 }
 
 TEST_P(ImageWrite, KeepsTheOldImageWhenTheWriteFailsAndSaysWhy) {
     folder_.Write("out/" + GetParam().image, kOldImage);
     // Ignored, the signal for a file grown past the limit turns into a failing write.
-    const auto run = RunTool(folder_.path(), GetParam().args, "", "ulimit -f 1; trap '' XFSZ;");
+    const auto run = RunTool(folder_.Path(), GetParam().args, "", "ulimit -f 1; trap '' XFSZ;");
     EXPECT_EQ(run.status, 2);
     const std::string shown = fs::path("out/" + GetParam().image).string();
     EXPECT_NE(run.err.find("katalog-tool: cannot write " + shown + ": File too large\n"), std::string::npos)
         << run.err;
     EXPECT_EQ(ReadBytes(Image()), kOldImage);
-    EXPECT_EQ(FileNames(folder_.path() / "out"), std::vector<std::string>{GetParam().image});
+    EXPECT_EQ(FileNames(folder_.Path() / "out"), std::vector<std::string>{GetParam().image});
 }
 
 TEST_P(ImageWrite, KeepsTheOldImageWhenTheWriteIsCutShort) {
     folder_.Write("out/" + GetParam().image, kOldImage);
     // The signal for a file grown past the limit kills the tool in the middle of the write.
-    const auto run = RunTool(folder_.path(), GetParam().args, "", "ulimit -f 1;");
+    const auto run = RunTool(folder_.Path(), GetParam().args, "", "ulimit -f 1;");
     EXPECT_NE(run.status, 0);
     EXPECT_EQ(ReadBytes(Image()), kOldImage);
 }

@@ -20,7 +20,7 @@ TEST(Options, HelpNamesEverySubcommandOptionAndExitStatus) {
     const TempFolder folder;
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--help"}, {"check", "--help"}, {"render", "-o", "x.png", "--help"}}) {
-        const auto run = RunTool(folder.path(), args);
+        const auto run = RunTool(folder.Path(), args);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out, UsageText());
         EXPECT_EQ(run.err, "");
@@ -34,7 +34,7 @@ TEST(Options, HelpNamesEverySubcommandOptionAndExitStatus) {
 
 TEST(Options, VersionPrintsTheProjectVersion) {
     const TempFolder folder;
-    const auto run = RunTool(folder.path(), {"--version"});
+    const auto run = RunTool(folder.Path(), {"--version"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, VersionText());
     EXPECT_TRUE(run.out.starts_with("katalog-tool ")) << run.out;
@@ -45,13 +45,13 @@ class WrongArguments : public ::testing::TestWithParam<std::vector<std::string>>
 TEST_P(WrongArguments, EndWithUsageAndStatusTwo) {
     const TempFolder folder;
     folder.Write("f.obj", "line 0 0 1 1 1 black 0\n");
-    const auto run = RunTool(folder.path(), GetParam());
+    const auto run = RunTool(folder.Path(), GetParam());
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(run.err.starts_with("katalog-tool: ")) << run.err;
     EXPECT_NE(run.err.find(SynopsisText()), std::string::npos) << run.err;
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "out.png"));
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "images"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "out.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "images"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,10 +121,10 @@ TEST_P(WrongValues, EndWithStatusTwoNamingTheOption) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"render", option, value, "-o", "out.png", "f.obj"},
           std::vector<std::string>{"render", option + "=" + value, "-o", "out.png", "f.obj"}}) {
-        const auto run = RunTool(folder.path(), args);
+        const auto run = RunTool(folder.Path(), args);
         EXPECT_EQ(run.status, 2) << option << " " << value;
         EXPECT_NE(run.err.find(option), std::string::npos) << run.err;
-        EXPECT_FALSE(std::filesystem::exists(folder.path() / "out.png"));
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "out.png"));
     }
 }
 
@@ -141,15 +141,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Options, TakeValuesInEitherSpellingAndInAnyOrder) {
     const TempFolder folder;
     folder.Write("f.obj", "line 0 0 1 1 1 black 0\n");
-    EXPECT_EQ(RunTool(folder.path(), {"render", "f.obj", "--zoom=0", "--shift", "-2.5", "-o", "out.png"}).status, 0);
-    EXPECT_EQ(RunTool(folder.path(), {"render", "--tracks=7", "-o", "out.svg", "--", "f.obj"}).status, 0);
-    EXPECT_EQ(RunTool(folder.path(), {"check", "f.obj", "--mono"}).status, 0);
-    EXPECT_EQ(RunTool(folder.path(), {"render", "--format=svg", "f.obj", "--out-dir", "images", "--color"}).status, 0);
+    EXPECT_EQ(RunTool(folder.Path(), {"render", "f.obj", "--zoom=0", "--shift", "-2.5", "-o", "out.png"}).status, 0);
+    EXPECT_EQ(RunTool(folder.Path(), {"render", "--tracks=7", "-o", "out.svg", "--", "f.obj"}).status, 0);
+    EXPECT_EQ(RunTool(folder.Path(), {"check", "f.obj", "--mono"}).status, 0);
+    EXPECT_EQ(RunTool(folder.Path(), {"render", "--format=svg", "f.obj", "--out-dir", "images", "--color"}).status, 0);
     // The largest page: 13 cells of 600 pixels across, 12 rows down.
-    EXPECT_EQ(RunTool(folder.path(), {"sheet", "-o", "out.png", "--rows", "12", ".", "--columns=13", "--cell", "600"})
+    EXPECT_EQ(RunTool(folder.Path(), {"sheet", "-o", "out.png", "--rows", "12", ".", "--columns=13", "--cell", "600"})
                   .status,
               0);
-    EXPECT_EQ(RunTool(folder.path(), {"sheet", "--rows", "31", "--columns", "40", "-o", "out.png", "."}).status, 0);
+    EXPECT_EQ(RunTool(folder.Path(), {"sheet", "--rows", "31", "--columns", "40", "-o", "out.png", "."}).status, 0);
 }
 
 }  // namespace

@@ -12,11 +12,11 @@ namespace {
 
 // An image of `colours` colours in stripes one pixel wide, so that neighbouring pixels differ and
 // every packing position of a byte is used; the last rows repeat the first.
-QImage Stripes(int width, int height, int colours) {
+QImage Stripes(int width, int height, int colors) {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const int k = (x + (y % 3)) % colours;
+            const int k = (x + (y % 3)) % colors;
             image.setPixel(x, y, qRgb(k & 0xFF, (k * 7) & 0xFF, k >> 8));
         }
     }
@@ -24,10 +24,10 @@ QImage Stripes(int width, int height, int colours) {
 }
 
 struct PngCase {
-    int colours;
+    int colors;
     int width;
     int bitDepth;  // as the file's header says
-    int colourType;  // 3: palette, 2: RGB
+    int colorType;  // 3: palette, 2: RGB
 };
 
 TEST(Png, ReadsBackToTheSamePixelsWithTheFewestBits) {
@@ -36,15 +36,15 @@ TEST(Png, ReadsBackToTheSamePixelsWithTheFewestBits) {
         {16, 601, 4, 3}, {17, 31, 8, 3}, {256, 300, 8, 3}, {257, 300, 8, 2}, {1000, 1001, 8, 2},
     };
     for (const PngCase& c : cases) {
-        const QImage image = Stripes(c.width, 6, c.colours);
+        const QImage image = Stripes(c.width, 6, c.colors);
         const QByteArray bytes = EncodePng(image);
 
         const QImage read = QImage::fromData(bytes, "png");
-        ASSERT_EQ(read.size(), image.size()) << c.colours;
-        EXPECT_TRUE(read.convertToFormat(QImage::Format_RGB32) == image) << c.colours << " colours, " << c.width;
+        ASSERT_EQ(read.size(), image.size()) << c.colors;
+        EXPECT_TRUE(read.convertToFormat(QImage::Format_RGB32) == image) << c.colors << " colours, " << c.width;
         ASSERT_GT(bytes.size(), 26);
-        EXPECT_EQ(bytes[24], c.bitDepth) << c.colours;
-        EXPECT_EQ(bytes[25], c.colourType) << c.colours;
+        EXPECT_EQ(bytes[24], c.bitDepth) << c.colors;
+        EXPECT_EQ(bytes[25], c.colorType) << c.colors;
     }
 }
 

@@ -61,14 +61,14 @@ TEST_P(RenderPng, IsTheViewersSurfacePixelForPixel) {
                                      "--tracks", std::to_string(s.tracks), "--scale", s.scale, "-o", "out.png",
                                      "f.obj"};
     if (s.color) args.insert(args.begin() + 1, "--color");
-    const auto run = RunTool(folder.path(), args);
+    const auto run = RunTool(folder.Path(), args);
     ASSERT_EQ(run.status, 0) << run.err;
 
     Scene scene;
     ASSERT_FALSE(LoadObjectFile(scene, file, s.color));
     const View view{ScaleForPosition(s.zoom), s.shiftValue, s.tracks, s.scaleValue};
     const QImage expected = RenderSurface(scene, view);
-    const QImage written(QString::fromStdString((folder.path() / "out.png").string()));
+    const QImage written(QString::fromStdString((folder.Path() / "out.png").string()));
     ASSERT_EQ(written.size(), QSize(SurfacePixels(view), SurfacePixels(view)));
     EXPECT_TRUE(written.convertToFormat(QImage::Format_RGB32) == expected);
 }
@@ -86,11 +86,11 @@ INSTANTIATE_TEST_SUITE_P(Settings, RenderPng,
 TEST(Render, DefaultsToTheViewersStartSettings) {
     const TempFolder folder;
     const auto file = folder.Write("f.obj", kObject);
-    ASSERT_EQ(RunTool(folder.path(), {"render", "-o", "out.png", "f.obj"}).status, 0);
+    ASSERT_EQ(RunTool(folder.Path(), {"render", "-o", "out.png", "f.obj"}).status, 0);
 
     Scene scene;
     LoadObjectFile(scene, file, false);
-    const QImage written(QString::fromStdString((folder.path() / "out.png").string()));
+    const QImage written(QString::fromStdString((folder.Path() / "out.png").string()));
     EXPECT_TRUE(written.convertToFormat(QImage::Format_RGB32) == RenderSurface(scene, View{}));
 }
 
@@ -100,10 +100,10 @@ TEST(Render, SvgIsASurfaceSizedDocumentWithEvenOddFills) {
     folder.Write("f.obj", kObject);
     for (const auto& [scale, box] : {std::pair("1", "0 0 600 600"), std::pair("1.5", "0 0 900 900")}) {
         const auto run = RunTool(
-            folder.path(), {"render", "--color", "--tracks", "2", "--scale", scale, "-o", "out.SVG", "f.obj"});
+            folder.Path(), {"render", "--color", "--tracks", "2", "--scale", scale, "-o", "out.SVG", "f.obj"});
         ASSERT_EQ(run.status, 0) << run.err;
 
-        QXmlStreamReader xml(QByteArray::fromStdString(ReadBytes(folder.path() / "out.SVG")));
+        QXmlStreamReader xml(QByteArray::fromStdString(ReadBytes(folder.Path() / "out.SVG")));
         QString root_box;
         int paths = 0;
         int even_odd_paths = 0;
@@ -130,14 +130,14 @@ TEST(Render, DrawsWhatWasReadFromAFaultyFileAndEndsWithOne) {
     for (const std::string out : {"out.png", "out.svg"}) {
         const TempFolder folder;
         const auto file = folder.Write("f.obj", text);
-        const auto run = RunTool(folder.path(), {"render", "-o", out, "f.obj"});
+        const auto run = RunTool(folder.Path(), {"render", "-o", out, "f.obj"});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, "f.obj:3: line: field 4 (y2): \"bad\" is not a real number\n");
-        ASSERT_TRUE(std::filesystem::exists(folder.path() / out)) << out;
+        ASSERT_TRUE(std::filesystem::exists(folder.Path() / out)) << out;
         if (out == "out.png") {
             Scene scene;
             ASSERT_TRUE(LoadObjectFile(scene, file, false));
-            const QImage written(QString::fromStdString((folder.path() / out).string()));
+            const QImage written(QString::fromStdString((folder.Path() / out).string()));
             EXPECT_TRUE(written.convertToFormat(QImage::Format_RGB32) == RenderSurface(scene, View{}));
         }
     }
@@ -146,25 +146,25 @@ TEST(Render, DrawsWhatWasReadFromAFaultyFileAndEndsWithOne) {
 TEST(Render, ReadsStandardInput) {
     const TempFolder folder;
     const auto file = folder.Write("f.obj", kObject);
-    const auto run = RunTool(folder.path(), {"render", "--color", "-o", "out.png", "-"}, kObject);
+    const auto run = RunTool(folder.Path(), {"render", "--color", "-o", "out.png", "-"}, kObject);
     ASSERT_EQ(run.status, 0) << run.err;
 
     Scene scene;
     LoadObjectFile(scene, file, true);
-    const QImage written(QString::fromStdString((folder.path() / "out.png").string()));
+    const QImage written(QString::fromStdString((folder.Path() / "out.png").string()));
     EXPECT_TRUE(written.convertToFormat(QImage::Format_RGB32) == RenderSurface(scene, View{}));
 }
 
 TEST(Render, FailsWithStatusTwoWhenItCannotReadOrWrite) {
     const TempFolder folder;
     folder.Write("f.obj", kObject);
-    const auto unreadable = RunTool(folder.path(), {"render", "-o", "out.png", "missing.obj"});
+    const auto unreadable = RunTool(folder.Path(), {"render", "-o", "out.png", "missing.obj"});
     EXPECT_EQ(unreadable.status, 2);
     EXPECT_NE(unreadable.err.find("missing.obj"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "out.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "out.png"));
 
     for (const std::string out : {"no/such/folder/out.png", "no/such/folder/out.svg"}) {
-        const auto unwritable = RunTool(folder.path(), {"render", "-o", out, "f.obj"});
+        const auto unwritable = RunTool(folder.Path(), {"render", "-o", out, "f.obj"});
         EXPECT_EQ(unwritable.status, 2) << out;
         EXPECT_EQ(unwritable.err, "katalog-tool: cannot write " + out + ": No such file or directory\n");
     }

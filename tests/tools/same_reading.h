@@ -14,7 +14,7 @@ struct SameReading {
 };
 
 inline const std::vector<SameReading>& SameReadings() {
-    static const std::vector<SameReading> cases = {
+    static const std::vector<SameReading> kCases = {
         {"DecimalComma", "line 0 0 1,5 0 1 0 0\n", "line 0 0 1.5 0 1 0 0\n"},
         {"RealSpellings", "circle 10 -0 2.50 0.25 0 -1 0\n", "circle 1e1 0 +2.5 .25 0 -1 0\n"},
         {"SameSingle", "line 0.30000001 0 0 0 0 0 0\n", "line 0.3 0 0 0 0 0 0\n"},
@@ -35,7 +35,7 @@ inline const std::vector<SameReading>& SameReadings() {
         {"SectionKeywordWithTrailingText", "colored please\nline 0 0 1 1 1 0 0\n", "colored\nline 0 0 1 1 1 0 0\n"},
         {"PolylineFillIsNotRead", "polyline 2 0 0 1 1 0.5 black 3\n", "polyline 2 0 0 1 1 .5 0 3 ignored\n"},
     };
-    return cases;
+    return kCases;
 }
 
 }  // namespace katalog::testing

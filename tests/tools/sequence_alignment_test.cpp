@@ -66,15 +66,15 @@ TEST(Align, KeepsAsManyItemsAsPossibleInBoth) {
 
 TEST(Align, GivesUpTheSearchBeyondItsBoundButStaysAValidAnswer) {
     // Nothing in common in the middle: more edits than the search may make.
-    const std::string middleA(MostAlignedEdits, 'a');
-    const std::string middleB(MostAlignedEdits, 'b');
-    const std::string a = "head" + middleA + "tail";
-    const std::string b = "head" + middleB + "tail";
+    const std::string middle_a(kMostAlignedEdits, 'a');
+    const std::string middle_b(kMostAlignedEdits, 'b');
+    const std::string a = "head" + middle_a + "tail";
+    const std::string b = "head" + middle_b + "tail";
     const std::vector<AlignedItem> items = AlignStrings(a, b);
     EXPECT_EQ(CheckCovers(items, a, b), 8u);
     // The plain answer: the first side's middle, then the second's.
     EXPECT_EQ(items[4].side, Side::First);
-    EXPECT_EQ(items[4 + MostAlignedEdits].side, Side::Second);
+    EXPECT_EQ(items[4 + kMostAlignedEdits].side, Side::Second);
 }
 
 }  // namespace

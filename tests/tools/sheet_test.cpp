@@ -23,12 +23,12 @@ using testing::RunTool;
 using testing::TempFolder;
 
 // A file colour (0x00BBGGRR) as the page's pixel.
-QRgb Pixel(int colour) { return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+QRgb Pixel(int color) { return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
 // A square of side `side` centred on (x, y), filled and outlined in `colour`.
-std::string Square(double x, double y, double side, int colour) {
+std::string Square(double x, double y, double side, int color) {
     const double h = side / 2;
-    const std::string c = std::to_string(colour);
+    const std::string c = std::to_string(color);
     auto real = [](double v) { return std::to_string(v); };
     return "polygon 4 " + real(x - h) + " " + real(y - h) + " " + real(x + h) + " " + real(y - h) + " " +
            real(x + h) + " " + real(y + h) + " " + real(x - h) + " " + real(y + h) + " 0 " + c + " " + c + " 0\n";
@@ -66,11 +66,11 @@ struct Page {
         return count;
     }
     // The smallest rectangle holding every pixel of `colour` on the page.
-    QRect Where(QRgb colour) const {
+    QRect Where(QRgb color) const {
         QRect found;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) == colour) found |= QRect(x, y, 1, 1);
+                if (image.pixel(x, y) == color) found |= QRect(x, y, 1, 1);
         return found;
     }
 };
@@ -90,7 +90,7 @@ constexpr int kGreen = 0x00C000, kBlue = 0xC00000, kOlive = 0x00A0A0, kTeal = 0x
 
 TEST(Sheet, PutsEveryObjectInItsOwnCellFittedFromItsExtentInListOrder) {
     const TempFolder folder;
-    fs::create_directory(folder.path() / "cat");
+    fs::create_directory(folder.Path() / "cat");
     folder.Write("cat/b.obj", "caption Wielki\n" + Square(0, 0, 1000, kBlue));
     folder.Write("cat/A.OBJ", "caption Maleńki\n" + Square(0, 0, 0.01f, kGreen));
     folder.Write("cat/c.Obj", Square(5000, -3000, 2, kOlive));  // far from the viewer's centre
@@ -100,17 +100,17 @@ TEST(Sheet, PutsEveryObjectInItsOwnCellFittedFromItsExtentInListOrder) {
     folder.Write("cat/notes.txt", Square(0, 0, 1, 0));
     folder.Write("cat/.hidden.obj", Square(0, 0, 1, 0));
 
-    const auto run = RunTool(folder.path(), {"sheet", "--columns", "2", "--cell", "120", "-o", "sheet.png", "cat"});
+    const auto run = RunTool(folder.Path(), {"sheet", "--columns", "2", "--cell", "120", "-o", "sheet.png", "cat"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    const Page page = ReadPage(folder.path() / "sheet.png", 2, 3);
+    const Page page = ReadPage(folder.Path() / "sheet.png", 2, 3);
     EXPECT_EQ(page.image.width(), 240);
     EXPECT_EQ(page.image.height() % 3, 0);
     EXPECT_GT(page.CellHeight(), page.CellWidth());
 
-    const int colours[] = {kGreen, kBlue, kOlive, kTeal, kPurple};  // A, b, c, d, e
+    const int colors[] = {kGreen, kBlue, kOlive, kTeal, kPurple};  // A, b, c, d, e
     for (int slot = 0; slot < 5; ++slot) {
-        const QRect drawn = page.Where(Pixel(colours[slot]));
+        const QRect drawn = page.Where(Pixel(colors[slot]));
         EXPECT_TRUE(page.Picture(slot).contains(drawn)) << slot << ": " << drawn.x() << "," << drawn.y();
         EXPECT_GE(std::max(drawn.width(), drawn.height()), 0.75 * page.CellWidth()) << slot;
         EXPECT_GT(page.Count(page.Labels(slot), NotWhite), 30) << slot;
@@ -120,14 +120,14 @@ TEST(Sheet, PutsEveryObjectInItsOwnCellFittedFromItsExtentInListOrder) {
 
 TEST(Sheet, FitsPenWidthsAndLeavesOutLayersThatAreNotDrawn) {
     const TempFolder folder;
-    const std::string colour = std::to_string(kBlue);
+    const std::string color = std::to_string(kBlue);
     // A pen of width 10 is 2 world units wide: its round caps reach 1 unit past each end.
-    folder.Write("pen.obj", "line 0 0 10 0 10 " + colour + " 0\n"
-                            "line -5000 -5000 5000 5000 1 " + colour + " 11\n"
-                            "line -5000 5000 5000 -5000 1 " + colour + " -1\n");
-    const auto run = RunTool(folder.path(), {"sheet", "--cell", "200", "-o", "sheet.png", "."});
+    folder.Write("pen.obj", "line 0 0 10 0 10 " + color + " 0\n"
+                            "line -5000 -5000 5000 5000 1 " + color + " 11\n"
+                            "line -5000 5000 5000 -5000 1 " + color + " -1\n");
+    const auto run = RunTool(folder.Path(), {"sheet", "--cell", "200", "-o", "sheet.png", "."});
     ASSERT_EQ(run.status, 0) << run.err;
-    const Page page = ReadPage(folder.path() / "sheet.png", 1, 1);
+    const Page page = ReadPage(folder.Path() / "sheet.png", 1, 1);
 
     const QRect stroke = page.Where(Pixel(kBlue));
     EXPECT_GE(stroke.width(), 150);
@@ -154,36 +154,36 @@ TEST(Sheet, KeepsObjectsOfExtremeSizesAndPlacesInTheirOwnCells) {
         {"f.obj", "circle 0 0 -3 1 " + c + " " + c + " 0\n"},
     };
     const TempFolder folder;
-    fs::create_directory(folder.path() / "cat");
+    fs::create_directory(folder.Path() / "cat");
     for (const Extreme& extreme : extremes) folder.Write(std::string("cat/") + extreme.name, extreme.text);
 
     for (const std::string out : {"sheet.png", "sheet.svg"}) {
-        const auto run = RunTool(folder.path(), {"sheet", "--columns", "3", "-o", out, "cat"});
+        const auto run = RunTool(folder.Path(), {"sheet", "--columns", "3", "-o", out, "cat"});
         ASSERT_EQ(run.status, 0) << out << ": " << run.err;
     }
-    const Page page = ReadPage(folder.path() / "sheet.png", 3, 2);
+    const Page page = ReadPage(folder.Path() / "sheet.png", 3, 2);
     const auto purple = [](QRgb p) { return p == Pixel(kPurple); };
-    int inCells = 0;
+    int in_cells = 0;
     for (int slot = 0; slot < 6; ++slot) {
         const int inside = page.Count(page.Picture(slot), purple);
         EXPECT_GT(inside, page.CellWidth() / 2) << extremes[slot].name;
-        inCells += inside;
+        in_cells += inside;
     }
-    EXPECT_EQ(page.Count(page.image.rect(), purple), inCells);
+    EXPECT_EQ(page.Count(page.image.rect(), purple), in_cells);
 }
 
 TEST(Sheet, DrawsAFaultyFileAsReadAndFramesItInRedWithTheLine) {
     const TempFolder folder;
-    fs::create_directory(folder.path() / "cat");
+    fs::create_directory(folder.Path() / "cat");
     folder.Write("cat/bad.obj", "caption Zepsuty\n" + Square(0, 0, 4, kGreen) + "line 0 0 x 0 1 black 0\n");
     folder.Write("cat/good.obj", Square(0, 0, 4, kBlue));
 
     for (const std::string out : {"sheet.png", "sheet.svg"}) {
-        const auto run = RunTool(folder.path(), {"sheet", "-o", out, "cat"});
+        const auto run = RunTool(folder.Path(), {"sheet", "-o", out, "cat"});
         EXPECT_EQ(run.status, 1) << out;
         EXPECT_EQ(run.err, "cat/bad.obj:3: line: field 3 (x2): \"x\" is not a real number\n") << out;
     }
-    const Page page = ReadPage(folder.path() / "sheet.png", 2, 1);
+    const Page page = ReadPage(folder.Path() / "sheet.png", 2, 1);
     EXPECT_TRUE(page.Picture(0).contains(page.Where(Pixel(kGreen))));
     EXPECT_GT(page.CountInFrame(0, MarkRed), 4 * page.CellWidth());
     EXPECT_GT(page.Count(page.Labels(0), Reddish), 20);
@@ -193,56 +193,56 @@ TEST(Sheet, DrawsAFaultyFileAsReadAndFramesItInRedWithTheLine) {
 
 TEST(Sheet, GoesOnToFurtherPagesOfRRows) {
     const TempFolder folder;
-    fs::create_directory(folder.path() / "cat");
-    std::vector<int> colours;
+    fs::create_directory(folder.Path() / "cat");
+    std::vector<int> colors;
     for (int k = 1; k <= 7; ++k) {
-        colours.push_back(0xC0 | (0x20 * k) << 8);  // never grey, like the labels' smoothed text
-        folder.Write("cat/o" + std::to_string(k) + ".obj", Square(0, 0, 1, colours.back()));
+        colors.push_back(0xC0 | (0x20 * k) << 8);  // never grey, like the labels' smoothed text
+        folder.Write("cat/o" + std::to_string(k) + ".obj", Square(0, 0, 1, colors.back()));
     }
-    const auto run = RunTool(folder.path(), {"sheet", "--columns", "2", "--rows", "2", "--cell", "100", "-o",
+    const auto run = RunTool(folder.Path(), {"sheet", "--columns", "2", "--rows", "2", "--cell", "100", "-o",
                                              "out.png", "cat"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const Page first = ReadPage(folder.path() / "out.png", 2, 2);
-    const Page second = ReadPage(folder.path() / "out-2.png", 2, 2);
-    EXPECT_FALSE(fs::exists(folder.path() / "out-3.png"));
+    const Page first = ReadPage(folder.Path() / "out.png", 2, 2);
+    const Page second = ReadPage(folder.Path() / "out-2.png", 2, 2);
+    EXPECT_FALSE(fs::exists(folder.Path() / "out-3.png"));
     EXPECT_EQ(first.image.size(), second.image.size());
     EXPECT_EQ(first.image.width(), 200);
-    for (int slot = 0; slot < 4; ++slot) EXPECT_TRUE(first.Picture(slot).contains(first.Where(Pixel(colours[slot]))));
+    for (int slot = 0; slot < 4; ++slot) EXPECT_TRUE(first.Picture(slot).contains(first.Where(Pixel(colors[slot]))));
     for (int slot = 0; slot < 3; ++slot) {
-        EXPECT_TRUE(second.Picture(slot).contains(second.Where(Pixel(colours[4 + slot])))) << slot;
+        EXPECT_TRUE(second.Picture(slot).contains(second.Where(Pixel(colors[4 + slot])))) << slot;
     }
     EXPECT_EQ(second.Count(second.Cell(3), NotWhite), 0);
 
-    ASSERT_EQ(RunTool(folder.path(), {"sheet", "--columns", "3", "--rows", "1", "-o", "out.SVG", "cat"}).status, 0);
-    EXPECT_TRUE(fs::exists(folder.path() / "out.SVG"));
-    EXPECT_TRUE(fs::exists(folder.path() / "out-2.SVG"));
-    EXPECT_TRUE(fs::exists(folder.path() / "out-3.SVG"));
-    EXPECT_FALSE(fs::exists(folder.path() / "out-4.SVG"));
+    ASSERT_EQ(RunTool(folder.Path(), {"sheet", "--columns", "3", "--rows", "1", "-o", "out.SVG", "cat"}).status, 0);
+    EXPECT_TRUE(fs::exists(folder.Path() / "out.SVG"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "out-2.SVG"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "out-3.SVG"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "out-4.SVG"));
 }
 
 TEST(Sheet, SvgNestsEachObjectInItsCellWithTextLabels) {
     const TempFolder folder;
-    fs::create_directory(folder.path() / "cat");
+    fs::create_directory(folder.Path() / "cat");
     folder.Write("cat/slupek.obj", "caption S\xb3upek\n" + Square(0, 0, 2, kBlue));  // Windows-1250
     folder.Write("cat/zly.obj", "line 0 0 1 1 1 black zero\n");
-    const auto run = RunTool(folder.path(), {"sheet", "--cell", "150", "-o", "sheet.svg", "cat"});
+    const auto run = RunTool(folder.Path(), {"sheet", "--cell", "150", "-o", "sheet.svg", "cat"});
     EXPECT_EQ(run.status, 1);
 
-    QXmlStreamReader xml(QByteArray::fromStdString(ReadBytes(folder.path() / "sheet.svg")));
+    QXmlStreamReader xml(QByteArray::fromStdString(ReadBytes(folder.Path() / "sheet.svg")));
     int depth = 0;
-    QString pageBox;
+    QString page_box;
     std::vector<QPoint> nested;
     QStringList texts;
     while (!xml.atEnd()) {
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::EndElement && xml.name() == u"svg") --depth;
         if (token != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == u"svg" && depth++ == 0) pageBox = xml.attributes().value("viewBox").toString();
+        if (xml.name() == u"svg" && depth++ == 0) page_box = xml.attributes().value("viewBox").toString();
         else if (xml.name() == u"svg") nested.emplace_back(xml.attributes().value("x").toInt(), xml.attributes().value("y").toInt());
         if (xml.name() == u"text") texts << xml.readElementText();
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_EQ(pageBox.section(' ', 2, 2).toInt(), 300);  // two cells of 150
+    EXPECT_EQ(page_box.section(' ', 2, 2).toInt(), 300);  // two cells of 150
     ASSERT_EQ(nested.size(), 2u);
     EXPECT_LT(nested[0].x(), 150);
     EXPECT_GE(nested[1].x(), 150);
@@ -254,19 +254,19 @@ TEST(Sheet, SvgNestsEachObjectInItsCellWithTextLabels) {
 
 TEST(Sheet, FailsWithStatusTwoWhenThereIsNothingToDrawOrNowhereToWrite) {
     const TempFolder folder;
-    fs::create_directory(folder.path() / "empty");
+    fs::create_directory(folder.Path() / "empty");
     folder.Write("empty/notes.txt", "line 0 0 1 1 1 black 0\n");
-    fs::create_directory(folder.path() / "cat");
+    fs::create_directory(folder.Path() / "cat");
     folder.Write("cat/x.obj", "line 0 0 1 1 1 black 0\n");
 
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"sheet", "-o", "out.png", "empty"}, {"sheet", "-o", "out.png", "missing"},
           {"sheet", "-o", "out.png", "cat/x.obj"}, {"sheet", "-o", "no/such/folder/out.png", "cat"},
           {"sheet", "-o", "no/such/folder/out.svg", "cat"}}) {
-        const auto run = RunTool(folder.path(), args);
+        const auto run = RunTool(folder.Path(), args);
         EXPECT_EQ(run.status, 2) << args[3];
         EXPECT_TRUE(run.err.starts_with("katalog-tool: ")) << run.err;
-        EXPECT_FALSE(fs::exists(folder.path() / "out.png"));
+        EXPECT_FALSE(fs::exists(folder.Path() / "out.png"));
     }
 }
 

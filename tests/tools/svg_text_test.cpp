@@ -25,7 +25,7 @@ using testing::TempFolder;
 struct Hostile {
     std::string caption;   // bytes after "caption "
     std::string title;     // the caption as the document's title reads back
-    std::string fileName;  // bytes, without ".obj"
+    std::string file_name;  // bytes, without ".obj"
     std::string label;     // the file name as its label reads back; empty: not compared
 };
 
@@ -33,11 +33,11 @@ void PrintTo(const Hostile& h, std::ostream* out) { *out << ::testing::PrintToSt
 
 // Control bytes a caption line can hold (a line ends at a line break, the file at Ctrl-Z), and what
 // XML can make of them: it holds tab and DEL.
-std::string ControlBytes(bool asShown) {
+std::string ControlBytes(bool as_shown) {
     std::string text;
     for (int c = 0x01; c <= 0x1F; ++c) {
         if (c == '\n' || c == '\r' || c == 0x1A) continue;
-        text += c == '\t' || !asShown ? std::string(1, static_cast<char>(c)) : "\xEF\xBF\xBD";  // U+FFFD
+        text += c == '\t' || !as_shown ? std::string(1, static_cast<char>(c)) : "\xEF\xBF\xBD";  // U+FFFD
     }
     return text + "\x7F";
 }
@@ -79,18 +79,18 @@ const std::vector<std::string> kCommands[] = {
     {"sheet", "--cell", "600", "-o", "out.svg", "objects"},
 };
 
-// Runs `command` over one object file named `fileName` + ".obj" and gives its SVG read back.
+// Runs `command` over one object file named `file_name` + ".obj" and gives its SVG read back.
 SvgRead WriteAndRead(const std::vector<std::string>& command, const std::string& caption,
-                     const std::string& fileName) {
+                     const std::string& file_name) {
     const TempFolder folder;
-    fs::create_directory(folder.path() / "objects");
+    fs::create_directory(folder.Path() / "objects");
     std::vector<std::string> args = command;
-    if (args.back() != "objects") args.back() = "objects/" + fileName + ".obj";
-    folder.Write("objects/" + fileName + ".obj", "caption " + caption + "\nline -2 0 2 9 1 red 0\n");
-    const auto run = RunTool(folder.path(), args);
+    if (args.back() != "objects") args.back() = "objects/" + file_name + ".obj";
+    folder.Write("objects/" + file_name + ".obj", "caption " + caption + "\nline -2 0 2 9 1 red 0\n");
+    const auto run = RunTool(folder.Path(), args);
     EXPECT_EQ(run.status, 0) << run.err;
-    const bool toImages = command[1] == "--format";
-    return ReadSvg(toImages ? folder.path() / "images" / (fileName + ".svg") : folder.path() / "out.svg");
+    const bool to_images = command[1] == "--format";
+    return ReadSvg(to_images ? folder.Path() / "images" / (file_name + ".svg") : folder.Path() / "out.svg");
 }
 
 class HostileText : public ::testing::TestWithParam<Hostile> {};
@@ -100,7 +100,7 @@ TEST_P(HostileText, IsEscapedTextInEverySvg) {
     for (const auto& command : kCommands) {
         SCOPED_TRACE(command[0] + " " + command[1]);
         const SvgRead clean = WriteAndRead(command, "Semafor", "semafor");
-        const SvgRead read = WriteAndRead(command, h.caption, h.fileName);
+        const SvgRead read = WriteAndRead(command, h.caption, h.file_name);
         ASSERT_EQ(read.error, "");
         for (const QString& element : read.elements)
             EXPECT_EQ(clean.elements.count(element), 1u) << element.toStdString();

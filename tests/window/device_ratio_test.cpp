@@ -56,7 +56,7 @@ TEST_F(DeviceRatio, MoveToAnotherScreenDrawsAtItsRatio) {
     TForm1& form = Open();
     ClickRow(0);
     const QImage drawn = form.Image1->Surface();
-    form.Image1->Paint(SurfaceSize, 1, [](QPainter& painter) { painter.fillRect(0, 0, 1, 1, Qt::red); });
+    form.Image1->Paint(kSurfaceSize, 1, [](QPainter& painter) { painter.fillRect(0, 0, 1, 1, Qt::red); });
 
     QEvent moved(QEvent::ScreenChangeInternal);
     QApplication::sendEvent(form.Image1, &moved);

@@ -18,7 +18,7 @@ namespace katalog::testing {
 // Long enough for a loaded machine; a passing test never waits this long.
 inline constexpr int kPatienceMs = 10000;
 // Long past the settling time: a report that has not come by then is not coming.
-inline constexpr int kQuietMs = 3 * FileWatch::SettleMilliseconds;
+inline constexpr int kQuietMs = 3 * FileWatch::kSettleMilliseconds;
 
 inline void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

@@ -25,8 +25,8 @@ TEST_F(FileListTest, AClickReadsTheFileAndShowsItsCaptionAndPixels) {
 
     EXPECT_EQ(form.FileListBox1->SelectedPath(), Folder() / "signal.obj");
     EXPECT_EQ(form.windowTitle(), Title("Sygnał"));
-    EXPECT_EQ(form.scene().Segments.size(), 1u);
-    EXPECT_EQ(form.scene().Circles.size(), 1u);
+    EXPECT_EQ(form.CurrentScene().Segments.size(), 1u);
+    EXPECT_EQ(form.CurrentScene().Circles.size(), 1u);
     EXPECT_EQ(Pixel(300, 398), kBlack);  // the line
     EXPECT_EQ(Pixel(300, 300), kBlack);  // the monochrome disc
     EXPECT_EQ(Pixel(300, 200), kWhite);
@@ -48,10 +48,10 @@ TEST_F(FileListTest, AFaultyFileIsReportedOncePerSelectionAndKeepsWhatWasRead) {
     // The box's details say what the command-line check says about the line.
     EXPECT_EQ(recorder_.details, QStringList{R"(line: field 3 (x2): "x" is not a real number)"});
     EXPECT_EQ(form.windowTitle(), Title("Zły"));
-    ASSERT_EQ(form.scene().Segments.size(), 2u);
-    EXPECT_EQ(form.scene().Segments[1].X1, 1.0f);
-    EXPECT_EQ(form.scene().Segments[1].Y1, 2.0f);
-    EXPECT_EQ(form.scene().Segments[1].X2, 0.0f);
+    ASSERT_EQ(form.CurrentScene().Segments.size(), 2u);
+    EXPECT_EQ(form.CurrentScene().Segments[1].X1, 1.0f);
+    EXPECT_EQ(form.CurrentScene().Segments[1].Y1, 2.0f);
+    EXPECT_EQ(form.CurrentScene().Segments[1].X2, 0.0f);
     EXPECT_EQ(Pixel(300, 398), kBlack);
 
     // Clicking the file that is already selected reads it again.
@@ -64,7 +64,7 @@ TEST_F(FileListTest, AFaultyFileIsReportedOncePerSelectionAndKeepsWhatWasRead) {
     QTest::keyClick(form.FileListBox1, Qt::Key_Up);
     EXPECT_EQ(recorder_.messages, QStringList({message, message, message}));
     EXPECT_TRUE(recorder_.errors.isEmpty());
-    EXPECT_FALSE(recorder_.shownWhileBusy);
+    EXPECT_FALSE(recorder_.shown_while_busy);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -74,17 +74,17 @@ TEST_F(FileListTest, TheUserCannotClearTheSelection) {
     Write("signal.obj", kSignal);
     TForm1& form = Open();
     FileListBox* list = form.FileListBox1;
-    const QPoint onName = list->visualItemRect(list->item(0)).center();
-    const QPoint belowNames = onName + QPoint(0, 5 * list->visualItemRect(list->item(0)).height());
-    ASSERT_FALSE(list->indexAt(belowNames).isValid());
+    const QPoint on_name = list->visualItemRect(list->item(0)).center();
+    const QPoint below_names = on_name + QPoint(0, 5 * list->visualItemRect(list->item(0)).height());
+    ASSERT_FALSE(list->indexAt(below_names).isValid());
     const struct {
         const char* name;
         std::function<void()> act;
     } attempts[] = {
         {"a click below the names",
-         [&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, belowNames); }},
+         [&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below_names); }},
         {"Ctrl+click on the name",
-         [&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, onName); }},
+         [&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, on_name); }},
         {"Ctrl+Space", [&] { QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier); }},
     };
     for (const auto& [name, act] : attempts) {
@@ -126,11 +126,11 @@ TEST_F(FileListTest, AFileThatCannotBeOpenedIsReportedAndLeavesAWhiteArea) {
     EXPECT_TRUE(error.contains(QString::fromLocal8Bit(
         std::error_code(ENOENT, std::system_category()).message())))
         << error.toStdString();
-    EXPECT_FALSE(recorder_.shownWhileBusy);
+    EXPECT_FALSE(recorder_.shown_while_busy);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(recorder_.messages.isEmpty());
     EXPECT_TRUE(SurfaceIsWhite());
-    EXPECT_EQ(form.windowTitle(), QString::fromUtf8(BaseTitle));
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8(kBaseTitle));
 }
 
 TEST_F(FileListTest, RefreshReadsTheFolderAgainAndKeepsTheScene) {
@@ -171,7 +171,7 @@ TEST_F(FileListTest, AFolderWithoutObjectFilesGivesAnEmptyListAndAWhiteArea) {
 
     EXPECT_EQ(form.FileListBox1->count(), 0);
     EXPECT_TRUE(SurfaceIsWhite());
-    EXPECT_EQ(form.windowTitle(), QString::fromUtf8(BaseTitle));
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8(kBaseTitle));
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     EXPECT_TRUE(SurfaceIsWhite());
     EXPECT_TRUE(recorder_.messages.isEmpty());

@@ -20,15 +20,15 @@ TEST_F(StartTest, DrawsTheEmptySceneAndSelectsNothing) {
     Write("A.obj", kSignal);
     TForm1& form = Open();
 
-    EXPECT_EQ(form.windowTitle(), QString::fromUtf8(BaseTitle));
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8(kBaseTitle));
     EXPECT_TRUE(SurfaceIsWhite());
     EXPECT_EQ(ListedNames(), QStringList({"A.obj", "b.obj"}));
     EXPECT_FALSE(form.FileListBox1->SelectedPath().has_value());
-    EXPECT_TRUE(form.scene().Segments.empty());
-    EXPECT_TRUE(form.scene().ObjCaption.empty());
-    EXPECT_FLOAT_EQ(form.view().Scale, 19.6f);
-    EXPECT_EQ(form.view().Shift, 0.0f);
-    EXPECT_EQ(form.view().TrackLayout, 0);
+    EXPECT_TRUE(form.CurrentScene().Segments.empty());
+    EXPECT_TRUE(form.CurrentScene().ObjCaption.empty());
+    EXPECT_FLOAT_EQ(form.CurrentView().Scale, 19.6f);
+    EXPECT_EQ(form.CurrentView().Shift, 0.0f);
+    EXPECT_EQ(form.CurrentView().TrackLayout, 0);
     EXPECT_TRUE(recorder_.messages.isEmpty());
     EXPECT_TRUE(recorder_.errors.isEmpty());
 }
@@ -40,9 +40,9 @@ TEST_F(StartTest, ControlsHaveTheirStartValues) {
     // The list's rows and the drop-down's are equally high.
     EXPECT_EQ(form.FileListBox1->visualItemRect(form.FileListBox1->item(0)).height(), 13);
     form.ComboBox1->showPopup();
-    const QAbstractItemView* dropDown = form.ComboBox1->view();
+    const QAbstractItemView* drop_down = form.ComboBox1->view();
     for (int row = 0; row < form.ComboBox1->count(); ++row)
-        EXPECT_EQ(dropDown->visualRect(dropDown->model()->index(row, 0)).height(), 13) << row;
+        EXPECT_EQ(drop_down->visualRect(drop_down->model()->index(row, 0)).height(), 13) << row;
     form.ComboBox1->hidePopup();
 
     EXPECT_EQ(form.Button1->text(), QStringLiteral("odśwież"));

@@ -73,10 +73,10 @@ protected:
         return OpenIn(Folder(), argument);
     }
 
-    TForm1& OpenIn(const std::filesystem::path& workingDirectory,
+    TForm1& OpenIn(const std::filesystem::path& working_directory,
                    const std::optional<std::filesystem::path>& argument = std::nullopt) {
         const std::filesystem::path previous = std::filesystem::current_path();
-        std::filesystem::current_path(workingDirectory);
+        std::filesystem::current_path(working_directory);
         form_ = std::make_unique<TForm1>(recorder_, chooser_, memory_, argument);
         std::filesystem::current_path(previous);
         form_->show();
@@ -110,7 +110,7 @@ protected:
     }
 
     static QString Title(const char* caption) {
-        return QString::fromUtf8(BaseTitle) + QStringLiteral(" - ") + QString::fromUtf8(caption);
+        return QString::fromUtf8(kBaseTitle) + QStringLiteral(" - ") + QString::fromUtf8(caption);
     }
 
     MessageRecorder recorder_;

@@ -31,7 +31,7 @@ protected:
     static QString FaultMessage() { return QString::fromStdString(SyntaxErrorMessage(2)); }
 };
 
-TEST_F(LiveReloadTest, ASaveIsReadWithTheColourChoiceAndDrawn) {
+TEST_F(LiveReloadTest, ASaveIsReadWithTheColorChoiceAndDrawn) {
     Write("signal.obj", kSignal);
     TForm1& form = Open();
     ClickRow(0);
@@ -70,8 +70,8 @@ TEST_P(EachSaveTest, AFaultySaveIsReportedOnceAndKeepsWhatWasRead) {
     EXPECT_EQ(recorder_.messages, QStringList{FaultMessage()});
     EXPECT_TRUE(recorder_.errors.isEmpty());
     EXPECT_EQ(form.windowTitle(), Title("Zapis"));
-    EXPECT_EQ(form.scene().Segments.size(), 1u);
-    EXPECT_TRUE(form.scene().Circles.empty());
+    EXPECT_EQ(form.CurrentScene().Segments.size(), 1u);
+    EXPECT_TRUE(form.CurrentScene().Circles.empty());
     EXPECT_EQ(Pixel(300, 300), kWhite);
 }
 

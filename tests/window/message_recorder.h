@@ -24,10 +24,10 @@ public:
     QStringList details;
     QStringList errors;
     // A box shown under the busy cursor would look as if the program were still working.
-    bool shownWhileBusy = false;
+    bool shown_while_busy = false;
 
 private:
-    void Note() { shownWhileBusy |= QGuiApplication::overrideCursor() != nullptr; }
+    void Note() { shown_while_busy |= QGuiApplication::overrideCursor() != nullptr; }
 };
 
 }  // namespace katalog::testing

@@ -21,7 +21,7 @@ class StartFolderTest : public ::testing::Test {
 protected:
     StartFolderTest() {
         for (const char* folder : {"catalogue", "empty", "remembered"})
-            fs::create_directory(root_.path() / folder);
+            fs::create_directory(root_.Path() / folder);
         root_.Write("catalogue/a.obj", "caption A\n");
         root_.Write("catalogue/notes.txt", "");
         root_.Write("catalogue/.hidden.obj", "");
@@ -30,7 +30,7 @@ protected:
         fs::create_symlink("../remembered/b.obj", At("catalogue/link.obj"));
     }
 
-    fs::path At(const std::string& relative) const { return root_.path() / relative; }
+    fs::path At(const std::string& relative) const { return root_.Path() / relative; }
 
     TempFolder root_;
 };
@@ -91,7 +91,7 @@ TEST_F(StartFolderTest, AnArgumentThatOpensNothingIsAFaultAndFallsBack) {
         {"catalogue/.hidden.obj", std::nullopt},
     };
     for (const auto& [argument, error] : cases) {
-        const StartFolder start = ChooseStartFolder(fs::path(argument), root_.path(), At("remembered"));
+        const StartFolder start = ChooseStartFolder(fs::path(argument), root_.Path(), At("remembered"));
         ASSERT_TRUE(start.fault.has_value()) << argument;
         EXPECT_EQ(start.fault->path, At(argument));
         if (error)

@@ -42,17 +42,17 @@ TEST_F(ViewControlsTest, SliderSetsTheZoomAndRedraws) {
 
     QTest::keyClick(form.TrackBar1, Qt::Key_Home);
     EXPECT_EQ(form.TrackBar1->value(), 0);
-    EXPECT_FLOAT_EQ(form.view().Scale, 0.1f);
+    EXPECT_FLOAT_EQ(form.CurrentView().Scale, 0.1f);
     EXPECT_EQ(Pixel(245, 398), kWhite);
 
     QTest::keyClick(form.TrackBar1, Qt::Key_End);
     EXPECT_EQ(form.TrackBar1->value(), 40);
-    EXPECT_FLOAT_EQ(form.view().Scale, 168.1f);
+    EXPECT_FLOAT_EQ(form.CurrentView().Scale, 168.1f);
     EXPECT_EQ(Pixel(300, 160), kBlack);  // the disc now spans 168 pixels each way
 
     for (int step = 0; step < 27; ++step) QTest::keyClick(form.TrackBar1, Qt::Key_Left);
     EXPECT_EQ(form.TrackBar1->value(), 13);
-    EXPECT_FLOAT_EQ(form.view().Scale, 19.6f);
+    EXPECT_FLOAT_EQ(form.CurrentView().Scale, 19.6f);
     EXPECT_EQ(Pixel(245, 398), kBlack);
     EXPECT_EQ(Pixel(300, 160), kWhite);
     EXPECT_EQ(form.windowTitle(), Title("Sygnał"));
@@ -63,23 +63,23 @@ TEST_F(ViewControlsTest, ShiftFieldIgnoresUnfinishedTextAndRejectsNonNumbers) {
 
     Erase(form.Edit1);
     Type(form.Edit1, "-");
-    EXPECT_EQ(form.view().Shift, 0.0f);
+    EXPECT_EQ(form.CurrentView().Shift, 0.0f);
     EXPECT_EQ(Pixel(300, 300), kBlack);
 
     Type(form.Edit1, "2");
-    EXPECT_EQ(form.view().Shift, -2.0f);
+    EXPECT_EQ(form.CurrentView().Shift, -2.0f);
     EXPECT_EQ(Pixel(300, 300), kWhite);
     EXPECT_EQ(Pixel(261, 300), kBlack);  // the disc moved 2 x 19.6 pixels left
 
     QTest::keyClick(form.Edit1, Qt::Key_Backspace);
     QTest::keyClick(form.Edit1, Qt::Key_Backspace);
     EXPECT_EQ(form.Edit1->text(), QString());
-    EXPECT_EQ(form.view().Shift, -2.0f);
+    EXPECT_EQ(form.CurrentView().Shift, -2.0f);
     EXPECT_TRUE(recorder_.errors.isEmpty());
 
     Type(form.Edit1, "x");
     EXPECT_EQ(recorder_.errors, QStringList{ShiftErrorText("x", QLocale::system().decimalPoint())});
-    EXPECT_EQ(form.view().Shift, -2.0f);
+    EXPECT_EQ(form.CurrentView().Shift, -2.0f);
     EXPECT_EQ(Pixel(261, 300), kBlack);
 }
 
@@ -90,13 +90,13 @@ TEST_F(ViewControlsTest, ShiftFieldTakesTheLocalesDecimalSeparatorOnly) {
 
     Erase(form.Edit1);
     Type(form.Edit1, "1" + separator + "5");
-    EXPECT_EQ(form.view().Shift, 1.5f);
+    EXPECT_EQ(form.CurrentView().Shift, 1.5f);
     EXPECT_TRUE(recorder_.errors.isEmpty());
 
     Erase(form.Edit1);
     Type(form.Edit1, "2" + other);
     EXPECT_EQ(recorder_.errors.size(), 1);
-    EXPECT_EQ(form.view().Shift, 2.0f);
+    EXPECT_EQ(form.CurrentView().Shift, 2.0f);
 }
 
 TEST_F(ViewControlsTest, DropDownItemsChooseTheTrackGuides) {
@@ -106,11 +106,11 @@ TEST_F(ViewControlsTest, DropDownItemsChooseTheTrackGuides) {
     for (int index = 1; index < form.ComboBox1->count(); ++index) {
         QTest::keyClick(form.ComboBox1, Qt::Key_Down);
         EXPECT_EQ(form.ComboBox1->currentIndex(), index);
-        EXPECT_EQ(form.view().TrackLayout, index);
+        EXPECT_EQ(form.CurrentView().TrackLayout, index);
         EXPECT_EQ(Pixel(guide[index], 10), kGrey) << index;
     }
     for (int index = 0; index < form.ComboBox1->count(); ++index) form.ComboBox1->setCurrentIndex(0);
-    EXPECT_EQ(form.view().TrackLayout, 0);
+    EXPECT_EQ(form.CurrentView().TrackLayout, 0);
     EXPECT_TRUE(SurfaceIsWhite());
 }
 
@@ -124,7 +124,7 @@ TEST_F(ViewControlsTest, AnEditedTextDrawsGuidesOnlyWhenItNamesALayoutExactly) {
     for (const auto& [text, layout] : cases) {
         Erase(form.ComboBox1->lineEdit());
         Type(form.ComboBox1->lineEdit(), QString::fromUtf8(text));
-        EXPECT_EQ(form.view().TrackLayout, layout) << text;
+        EXPECT_EQ(form.CurrentView().TrackLayout, layout) << text;
         EXPECT_EQ(Pixel(layout == 1 ? 251 : 398, 10), layout < 0 ? kWhite : kGrey) << text;
         EXPECT_EQ(form.ComboBox1->count(), 8) << text;  // typing adds no item
     }
@@ -135,7 +135,7 @@ TEST_F(ViewControlsTest, TheTipOverTheDrawingGivesTheWorldPointUnderThePointer) 
     TForm1& form = Open();
     const QString separator = QLocale::system().decimalPoint();
     const auto local = [&](QString text) { return text.replace(QLatin1Char('.'), separator); };
-    const auto tipAt = [&](QPoint pixel) {
+    const auto tip_at = [&](QPoint pixel) {
         QHelpEvent event(QEvent::ToolTip, pixel, form.Image1->mapToGlobal(pixel));
         QCoreApplication::sendEvent(form.Image1, &event);
         return QToolTip::text();
@@ -155,31 +155,31 @@ TEST_F(ViewControlsTest, TheTipOverTheDrawingGivesTheWorldPointUnderThePointer) 
     for (const auto& [zoom, shift, pixel, tip] : cases) {
         form.TrackBar1->setValue(zoom);
         form.Edit1->setText(local(shift));
-        EXPECT_EQ(tipAt(pixel), local(tip)) << shift << " at " << pixel.x() << "," << pixel.y();
+        EXPECT_EQ(tip_at(pixel), local(tip)) << shift << " at " << pixel.x() << "," << pixel.y();
     }
     ASSERT_TRUE(recorder_.errors.isEmpty());
 
     // A shown tip follows the pointer.
     form.TrackBar1->setValue(13);
     form.Edit1->setText(QStringLiteral("0"));
-    ASSERT_EQ(tipAt({300, 300}), local("x = 0.00  y = 5.00"));
+    ASSERT_EQ(tip_at({300, 300}), local("x = 0.00  y = 5.00"));
     QTest::mouseMove(form.Image1, {250, 420});
     EXPECT_EQ(QToolTip::text(), local("x = -2.55  y = -1.12"));
 }
 
-TEST_F(ViewControlsTest, ColourSwitchWithoutASelectionOnlyRedraws) {
+TEST_F(ViewControlsTest, ColorSwitchWithoutASelectionOnlyRedraws) {
     TForm1& form = Open();
 
     QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
 
     EXPECT_TRUE(form.CheckBox1->isChecked());
     EXPECT_TRUE(SurfaceIsWhite());
-    EXPECT_EQ(form.windowTitle(), QString::fromUtf8(BaseTitle));
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8(kBaseTitle));
     EXPECT_TRUE(recorder_.messages.isEmpty());
     EXPECT_TRUE(recorder_.errors.isEmpty());
 }
 
-TEST_F(ViewControlsTest, ColourSwitchReadsTheSelectedFileForTheOtherVariant) {
+TEST_F(ViewControlsTest, ColorSwitchReadsTheSelectedFileForTheOtherVariant) {
     TForm1& form = OpenWithSignal();
     ASSERT_EQ(Pixel(300, 300), kBlack);
 
@@ -190,7 +190,7 @@ TEST_F(ViewControlsTest, ColourSwitchReadsTheSelectedFileForTheOtherVariant) {
     QTest::keyClick(form.CheckBox1, Qt::Key_Space);
     EXPECT_FALSE(form.CheckBox1->isChecked());
     EXPECT_EQ(Pixel(300, 300), kBlack);
-    EXPECT_EQ(form.scene().Circles.size(), 1u);
+    EXPECT_EQ(form.CurrentScene().Circles.size(), 1u);
 }
 
 }  // namespace
