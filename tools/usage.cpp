@@ -104,8 +104,6 @@ std::string_view SynopsisText() {
     return usage.substr(0, usage.find("\n\n") + 1);
 }
 
-std::string_view VersionText() {
-    return "katalog-tool " KATALOG_VERSION "\n";
-}
+std::string_view VersionText() { return "katalog-tool " KATALOG_VERSION "\n"; }
 
 }  // namespace katalog

@@ -27,8 +27,6 @@ Exit status:
 )";
 }
 
-std::string_view ViewerVersionText() {
-    return "katalog " KATALOG_VERSION "\n";
-}
+std::string_view ViewerVersionText() { return "katalog " KATALOG_VERSION "\n"; }
 
 }  // namespace katalog

@@ -48,9 +48,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!DisplayConfigured()) {
-        std::fputs("katalog: no display available (DISPLAY and WAYLAND_DISPLAY are not set); "
-                   "start it on a desktop or under xvfb-run.\n",
-                   stderr);
+        std::fputs(
+            "katalog: no display available (DISPLAY and WAYLAND_DISPLAY are not set); "
+            "start it on a desktop or under xvfb-run.\n",
+            stderr);
         return 1;
     }
     // The path is taken as the bytes it was given in, so a name that is not valid UTF-8 opens too.
