@@ -12,12 +12,20 @@ fail() { echo "install tree: $*" >&2; exit 1; }
 for f in "$bin/katalog" "$bin/katalog-tool" "$helpers/katalog-tool-draw"; do
   [ -x "$prefix/$f" ] || fail "missing or not executable: $f"
 done
-for f in "$data/applications/katalog.desktop" "$data/icons/hicolor/scalable/apps/katalog.svg"; do
+for f in "$data/applications/org.katalog.Katalog.desktop" "$data/icons/hicolor/scalable/apps/katalog.svg"; do
   [ -e "$prefix/$f" ] || fail "missing $f"
 done
 # Only what users start lies among the programs on their path.
 [ "$(ls "$prefix/$bin")" = "$(printf 'katalog\nkatalog-tool')" ] || fail "$bin holds $(ls "$prefix/$bin")"
-entry="$prefix/$data/applications/katalog.desktop"
+# The viewer answers --help and --version without a display; wrong arguments still give 2.
+viewer() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/$bin/katalog" "$@"; }
+viewer --help | grep -q '^Usage: katalog \[FOLDER | FILE\]$' || fail "katalog --help prints no usage"
+printed=$(viewer --version)
+[ "$printed" = "katalog $version" ] || fail "katalog --version prints '$printed', not $version"
+status=0
+viewer one two 2>/dev/null || status=$?
+[ "$status" = 2 ] || fail "katalog with two arguments gives exit $status, not 2"
+entry="$prefix/$data/applications/org.katalog.Katalog.desktop"
 grep -q '^Exec=katalog %f$' "$entry" || fail "desktop entry runs something else"
 desktop-file-validate "$entry" || fail "desktop entry does not validate"
 

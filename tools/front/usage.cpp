@@ -3,18 +3,14 @@
 namespace katalog {
 
 std::string_view UsageText() {
-    return R"(Usage:
-  katalog-tool check [--color | --mono] PATH...
-  katalog-tool dump [--color] FILE
-  katalog-tool dump --text FILE
-  katalog-tool render [--color] [--zoom P] [--shift S] [--tracks N] [--scale K]
-                      -o OUT.png|OUT.svg FILE
-  katalog-tool render [--color] [--zoom P] [--shift S] [--tracks N] [--scale K]
-                      [--format png|svg] --out-dir DIR FILE|FOLDER...
-  katalog-tool sheet [--color] [--columns N] [--cell PX] [--rows R] -o OUT.png|OUT.svg FOLDER
-  katalog-tool diff [--color | --mono] [--zoom P] [--shift S] [--tracks N] [--scale K]
-                    [-o OUT.png|OUT.svg] OLD NEW
-  katalog-tool --help | --version
+    return R"(Usage: katalog-tool check [--color | --mono] PATH...
+  or:  katalog-tool dump [--color] FILE
+  or:  katalog-tool dump --text FILE
+  or:  katalog-tool render [--color] [VIEW...] -o OUT FILE
+  or:  katalog-tool render [--color] [VIEW...] [--format F] --out-dir DIR PATH...
+  or:  katalog-tool sheet [--color] [--columns N] [--cell PX] [--rows R] -o OUT FOLDER
+  or:  katalog-tool diff [--color | --mono] [VIEW...] [-o OUT] OLD NEW
+  or:  katalog-tool --help | --version
 
 Object files for schematic plans: lint them, show what they hold, draw them.
 
@@ -57,6 +53,10 @@ Object files for schematic plans: lint them, show what they hold, draw them.
            light grey, removed red, added green (the colour variant with --color,
            else the monochrome one); for folders, a sheet of the changed objects
            only, laid out as by sheet (none when nothing changed).
+
+VIEW is any of --zoom, --shift, --tracks and --scale: the view that render and
+diff draw, as the viewer shows it. OUT ends in .png or .svg, which chooses the
+format; PATH is a FILE or a FOLDER.
 
 Options:
   --color      read the colour variant (dump, render, sheet; check, diff: only the
