@@ -1,0 +1,69 @@
+// The front on its own, as a broken install leaves it: a command that draws names the missing
+// drawing half and ends with status 2, having written nothing.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <filesystem>
+#include <string>
+
+#include "scene/temp_folder.h"
+
+namespace katalog {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+// A copy of the built front in bin/ of a fresh folder, with no drawing half where it looks.
+class LoneFront : public ::testing::Test {
+protected:
+    LoneFront() {
+        fs::create_directory(folder_.Path() / "bin");
+        fs::copy_file(KATALOG_TOOL, front_);
+        folder_.Write("f.obj", "line 0 0 1 1 1 black 0\n");
+    }
+
+    struct Run {
+        int status = -1;  // -1 when the process did not exit normally
+        std::string err;
+    };
+
+    Run RunFront(const QStringList& args) const {
+        QProcess process;
+        process.setWorkingDirectory(QString::fromStdString(folder_.Path().string()));
+        process.start(QString::fromStdString(front_.string()), args);
+        process.waitForFinished(30000);
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                process.readAllStandardError().toStdString()};
+    }
+
+    // Where the front looks: the same place relative to itself as the build put the half.
+    fs::path ExpectedHalf() const {
+        const fs::path from_bin =
+            fs::path(KATALOG_TOOL_DRAW).lexically_relative(fs::path(KATALOG_TOOL).parent_path());
+        return (fs::canonical(front_).parent_path() / from_bin).lexically_normal();
+    }
+
+    TempFolder folder_;
+    fs::path front_ = folder_.Path() / "bin" / "katalog-tool";
+};
+
+TEST_F(LoneFront, NamesTheMissingDrawingHalfAndWritesNothing) {
+    const std::string said = "katalog-tool: the drawing half is missing: " + ExpectedHalf().string() +
+                             ": No such file or directory\n"
+                             "katalog-tool: render, sheet and diff -o need it; reinstall katalog\n";
+    for (const QStringList& args :
+         {QStringList{"render", "-o", "out.png", "f.obj"}, QStringList{"render", "--out-dir", "out", "f.obj"},
+          QStringList{"sheet", "-o", "out.png", "."},
+          QStringList{"diff", "-o", "out.png", "f.obj", "f.obj"}}) {
+        const Run run = RunFront(args);
+        EXPECT_EQ(run.status, 2) << args.join(' ').toStdString();
+        EXPECT_EQ(run.err, said);
+        EXPECT_FALSE(fs::exists(folder_.Path() / "out.png"));
+        EXPECT_FALSE(fs::exists(folder_.Path() / "out"));
+    }
+}
+
+}  // namespace
+}  // namespace katalog
