@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
+#include <QGuiApplication>
 
 #include "scene/object_files.h"
 #include "tools/export.h"

@@ -25,17 +25,18 @@ constexpr Ink kAddedInk{0x00A000, 0xC8F0C8};
 
 const Ink& InkOf(Side side) {
     switch (side) {
-        case Side::First: return kRemovedInk;
-        case Side::Second: return kAddedInk;
-        case Side::Both: break;
+        case Side::First:
+            return kRemovedInk;
+        case Side::Second:
+            return kAddedInk;
+        case Side::Both:
+            break;
     }
     return kCommonInk;
 }
 
 // A negative colour draws nothing (no outline; -1 no fill), and keeps doing so.
-int32_t Recolored(int32_t color, int32_t ink) {
-    return color < 0 ? color : ink;
-}
+int32_t Recolored(int32_t color, int32_t ink) { return color < 0 ? color : ink; }
 
 void Recolor(TSegment& s, const Ink& ink) { s.Color = Recolored(s.Color, ink.pen); }
 void Recolor(TCircle& c, const Ink& ink) {
@@ -48,8 +49,8 @@ void Recolor(TPoly& p, const Ink& ink) {
 }
 
 template <typename Element>
-void Merge(std::vector<Element>& merged, const std::vector<AlignedItem>& items, const std::vector<Element>& before,
-           const std::vector<Element>& after) {
+void Merge(std::vector<Element>& merged, const std::vector<AlignedItem>& items,
+           const std::vector<Element>& before, const std::vector<Element>& after) {
     for (const AlignedItem& item : items) {
         Element element = item.side == Side::Second ? after[item.second] : before[item.first];
         Recolor(element, InkOf(item.side));
@@ -71,8 +72,8 @@ Scene ChangeScene(const Scene& before, const Scene& after) {
 int DrawnDiffPicture::DrawFiles(const VariantReads& before, const VariantReads& after) {
     const bool WantColor = options_.settings.color;
     return WriteSceneImage(options_.out, options_.format,
-                           ChangeScene(before.Of(WantColor).scene, after.Of(WantColor).scene), options_.settings,
-                           err_);
+                           ChangeScene(before.Of(WantColor).scene, after.Of(WantColor).scene),
+                           options_.settings, err_);
 }
 
 int DrawnDiffPicture::DrawFolders(const std::vector<ChangedObject>& changed) {
@@ -88,8 +89,10 @@ int DrawnDiffPicture::DrawFolders(const std::vector<ChangedObject>& changed) {
         Scene after;
         try {
             // Read a second time: holding every changed pair from the comparison would cost memory.
-            entry.fault = LoadObjectFile(before, std::filesystem::path(options_.before) / entry.file_name, WantColor);
-            if (auto fault = LoadObjectFile(after, std::filesystem::path(options_.after) / entry.file_name, WantColor)) {
+            entry.fault =
+                LoadObjectFile(before, std::filesystem::path(options_.before) / entry.file_name, WantColor);
+            if (auto fault = LoadObjectFile(after, std::filesystem::path(options_.after) / entry.file_name,
+                                            WantColor)) {
                 entry.fault = std::move(fault);
             }
         } catch (const OpenError& error) {
@@ -102,7 +105,8 @@ int DrawnDiffPicture::DrawFolders(const std::vector<ChangedObject>& changed) {
         }
         entry.scene = ChangeScene(before, after);
         // The cell's caption line: the counts of the comparison, both variants and captions included.
-        entry.scene.ObjCaption = "-" + std::to_string(changed[i].removed) + " +" + std::to_string(changed[i].added);
+        entry.scene.ObjCaption =
+            "-" + std::to_string(changed[i].removed) + " +" + std::to_string(changed[i].added);
         entry.view = FitToBox(entry.scene, side);
         return item;
     };

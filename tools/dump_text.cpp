@@ -44,9 +44,12 @@ private:
 
     static std::string_view Keyword(Section section) {
         switch (section) {
-            case Section::Monochrome: return "monochrome";
-            case Section::Colored: return "colored";
-            case Section::Both: break;
+            case Section::Monochrome:
+                return "monochrome";
+            case Section::Colored:
+                return "colored";
+            case Section::Both:
+                break;
         }
         return "both";
     }
@@ -64,9 +67,12 @@ void WriteCaption(SectionedText& text, Section section, const std::string& capti
 
 Section SectionOf(Side side) {
     switch (side) {
-        case Side::First: return Section::Monochrome;
-        case Side::Second: return Section::Colored;
-        case Side::Both: break;
+        case Side::First:
+            return Section::Monochrome;
+        case Side::Second:
+            return Section::Colored;
+        case Side::Both:
+            break;
     }
     return Section::Both;
 }
@@ -87,7 +93,9 @@ void WriteObjectText(std::ostream& out, const VariantReads& reads) {
 
     const std::vector<ElementRef> monoElements = ElementsInFileOrder(reads.variant[0]);
     const std::vector<ElementRef> color_elements = ElementsInFileOrder(reads.variant[1]);
-    const auto same = [&](size_t i, size_t j) { return SameElement(mono, monoElements[i], color, color_elements[j]); };
+    const auto same = [&](size_t i, size_t j) {
+        return SameElement(mono, monoElements[i], color, color_elements[j]);
+    };
     for (const AlignedItem& item : Align(monoElements.size(), color_elements.size(), same)) {
         std::string& line = text.Line(SectionOf(item.side));
         if (item.side == Side::Second) {

@@ -12,18 +12,19 @@ namespace {
 
 std::string_view VariantNote(Section section) {
     switch (section) {
-        case Section::Monochrome: return " (monochrome variant only)";
-        case Section::Colored: return " (colour variant only)";
-        case Section::Both: break;
+        case Section::Monochrome:
+            return " (monochrome variant only)";
+        case Section::Colored:
+            return " (colour variant only)";
+        case Section::Both:
+            break;
     }
     return {};
 }
 
 }  // namespace
 
-std::string FaultDetail(const ReadFault& fault) {
-    return DisplayText(fault.Detail());
-}
+std::string FaultDetail(const ReadFault& fault) { return DisplayText(fault.Detail()); }
 
 std::string FaultDescription(const ReadFault& fault) {
     return FaultDetail(fault).append(VariantNote(fault.section));

@@ -13,16 +13,16 @@
 
 namespace katalog {
 
-int WriteSceneImage(const std::string& out, ImageFormat format, const Scene& scene, const ViewSettings& settings,
-                    std::ostream& err) {
+int WriteSceneImage(const std::string& out, ImageFormat format, const Scene& scene,
+                    const ViewSettings& settings, std::ostream& err) {
     const View view{ScaleForPosition(settings.zoom), settings.shift, settings.tracks, settings.scale};
     const QByteArray image =
         format == ImageFormat::Svg ? ViewSvg(scene, view) : EncodePng(RenderSurface(scene, view));
     return WriteImage(out, image, err);
 }
 
-int RenderObject(const std::string& file, const std::string& out, ImageFormat format, const ViewSettings& settings,
-                 std::ostream& err) {
+int RenderObject(const std::string& file, const std::string& out, ImageFormat format,
+                 const ViewSettings& settings, std::ostream& err) {
     Scene scene;
     std::optional<ReadFault> fault;
     try {
@@ -30,7 +30,8 @@ int RenderObject(const std::string& file, const std::string& out, ImageFormat fo
     } catch (const OpenError& error) {
         return ReportFailure(err, error.what());
     }
-    if (const int written = WriteSceneImage(out, format, scene, settings, err); written != ExitClean) return written;
+    if (const int written = WriteSceneImage(out, format, scene, settings, err); written != ExitClean)
+        return written;
     if (!fault) return ExitClean;
     err << FaultLine(file, *fault);
     return ExitFaulty;

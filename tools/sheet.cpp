@@ -88,7 +88,8 @@ int RunSheet(const SheetOptions& options, std::ostream& err, unsigned workers) {
     if (names.empty()) return ReportFailure(err, "no object files in " + options.folder);
     return WriteSheet(
         options, names.size(),
-        [&](size_t i, int side) { return ReadItem(options.folder, names[i], options.color, side); }, err, workers);
+        [&](size_t i, int side) { return ReadItem(options.folder, names[i], options.color, side); }, err,
+        workers);
 }
 
 }  // namespace katalog

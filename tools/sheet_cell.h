@@ -20,12 +20,12 @@ namespace katalog {
 
 // An object file as a sheet shows it.
 struct SheetEntry {
-    std::string file_name;             // as listed: bytes, shown decoded
-    Scene scene;                      // what was read, moved by FitToBox
-    View view;                        // draws the scene into the box
-    std::optional<ReadFault> fault;   // the first faulty line
-    bool unreadable = false;          // the file could not be opened
-    QImage drawing;                   // DrawnObject(), for pages of pixels
+    std::string file_name;           // as listed: bytes, shown decoded
+    Scene scene;                     // what was read, moved by FitToBox
+    View view;                       // draws the scene into the box
+    std::optional<ReadFault> fault;  // the first faulty line
+    bool unreadable = false;         // the file could not be opened
+    QImage drawing;                  // DrawnObject(), for pages of pixels
 };
 
 // Draws the entry's object through Canvas and Redraw into the square of `side` pixels at
