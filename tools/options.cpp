@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "scene/ascii_case.h"
 #include "tools/input.h"
 
 namespace katalog {
@@ -111,13 +112,6 @@ std::string OneOperand(const SortedArguments& sorted, std::string_view subcomman
         throw UsageError(std::string(subcommand) + " reads exactly one FILE (\"-\" for standard input)");
     }
     return sorted.operands.front();
-}
-
-bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
-    return text.size() >= ending.size() &&
-           std::equal(
-               ending.begin(), ending.end(), text.end() - static_cast<std::ptrdiff_t>(ending.size()),
-               [](char wanted, char c) { return wanted == (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
 }
 
 // --color or --mono narrows `variants` to one; naming both is an error.
