@@ -5,10 +5,10 @@
 
 #include "scene/reader.h"
 #include "tools/box_fit.h"
+#include "tools/fault_report.h"
 #include "tools/render.h"
 #include "tools/scene_diff.h"
 #include "tools/sheet.h"
-#include "tools/usage.h"
 
 namespace katalog {
 
@@ -98,9 +98,8 @@ int DrawnDiffPicture::DrawFolders(const std::vector<ChangedObject>& changed) {
         } catch (const OpenError& error) {
             // Read a moment ago by the comparison; gone since.
             std::ostringstream report;
-            report << "katalog-tool: " << error.what() << '\n';
+            item.status = ReportFailure(report, error.what());
             item.report = std::move(report).str();
-            item.status = ExitFailure;
             entry.unreadable = true;
         }
         entry.scene = ChangeScene(before, after);
