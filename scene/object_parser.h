@@ -56,10 +56,6 @@ constexpr bool KeepsCaption() {
     }
 }
 
-inline bool Admitted(Section section, bool WantColor) {
-    return section == Section::Both || (section == Section::Colored) == WantColor;
-}
-
 // Each appends its element first and stores every field right after converting it, so a faulty
 // line leaves its element with the fields before the fault and zeros in the rest.
 
@@ -119,7 +115,7 @@ std::optional<ReadFault> ParseObjectLines(LineSource& lines, Sink& sink, bool Wa
             if (keyword == Keyword::Both) section = Section::Both;
             if (keyword == Keyword::Monochrome) section = Section::Monochrome;
             if (keyword == Keyword::Colored) section = Section::Colored;
-            if (!parsing::Admitted(section, WantColor)) continue;
+            if (!Includes(section, WantColor)) continue;
 
             FieldCursor fields(rest, line_begin);
             Shape shape = Shape::Line;

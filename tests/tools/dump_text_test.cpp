@@ -22,7 +22,7 @@ using testing::TempFolder;
 std::string TextOf(const TempFolder& folder, const std::string& bytes) {
     const std::filesystem::path file = folder.Write("text-of.obj", bytes);
     std::ostringstream out;
-    WriteObjectText(out, ReadVariants(file.string(), Variants::Both));
+    WriteObjectText(out, ReadVariants(file.string(), Section::Both));
     return out.str();
 }
 

@@ -7,8 +7,8 @@
 #include "scene/reader.h"
 #include "tools/draw/render.h"
 #include "tools/draw/sheet.h"
+#include "tools/front/fault_report.h"
 #include "tools/front/scene_diff.h"
-#include "tools/front/usage.h"
 
 namespace katalog {
 
@@ -98,9 +98,8 @@ int DrawnDiffPicture::DrawFolders(const std::vector<ChangedObject>& changed) {
         } catch (const OpenError& error) {
             // Read a moment ago by the comparison; gone since.
             std::ostringstream report;
-            report << "katalog-tool: " << error.what() << '\n';
+            item.status = ReportFailure(report, error.what());
             item.report = std::move(report).str();
-            item.status = ExitFailure;
             entry.unreadable = true;
         }
         entry.scene = ChangeScene(before, after);

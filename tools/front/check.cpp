@@ -25,10 +25,10 @@ using VariantCheck = std::function<std::optional<ReadFault>(bool WantColor)>;
 
 // The first fault of each variant asked for; a line under "monochrome" or "colored" carries its
 // variant.
-std::vector<ReadFault> FaultsOf(Variants variants, const VariantCheck& check) {
+std::vector<ReadFault> FaultsOf(Section variants, const VariantCheck& check) {
     std::vector<ReadFault> faults;
     for (const bool WantColor : {false, true}) {
-        if (variants == (WantColor ? Variants::Monochrome : Variants::Color)) continue;
+        if (!Includes(variants, WantColor)) continue;
         if (std::optional<ReadFault> fault = check(WantColor)) faults.push_back(std::move(*fault));
     }
     return FaultsOncePerLine(std::move(faults));
@@ -58,7 +58,7 @@ FileReport ReportOf(const std::string& path, const std::function<std::vector<Rea
 
 class Checker {
 public:
-    Checker(Variants variants, std::ostream& out, std::ostream& err, unsigned workers)
+    Checker(Section variants, std::ostream& out, std::ostream& err, unsigned workers)
         : variants_(variants), out_(out), err_(err), workers_(workers) {}
 
     void Path(const std::string& path) {
@@ -106,7 +106,7 @@ private:
 
     void Raise(int status) { status_ = std::max(status_, status); }
 
-    Variants variants_;
+    Section variants_;
     std::ostream& out_;
     std::ostream& err_;
     unsigned workers_;

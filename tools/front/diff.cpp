@@ -27,7 +27,7 @@ std::string Tagged(const Difference& difference, std::string_view variant) {
 }
 
 // Reads both files; a fault goes to `err`, as check would say it.
-bool ReadPair(const std::string& before, const std::string& after, Variants variants,
+bool ReadPair(const std::string& before, const std::string& after, Section variants,
               VariantReads& before_reads, VariantReads& after_reads, std::ostream& err) {
     try {
         before_reads = ReadVariants(before, variants);
@@ -140,10 +140,10 @@ int DiffFolders(const DiffOptions& options, std::ostream& out, std::ostream& err
 }  // namespace
 
 std::vector<std::string> DifferenceLines(const VariantReads& before, const VariantReads& after,
-                                         Variants variants) {
+                                         Section variants) {
     std::vector<std::string> lines;
-    if (variants != Variants::Both) {
-        const bool WantColor = variants == Variants::Color;
+    if (variants != Section::Both) {
+        const bool WantColor = variants == Section::Colored;
         for (const Difference& difference :
              Differences(before.Of(WantColor).scene, after.Of(WantColor).scene)) {
             lines.push_back(Tagged(difference, ""));

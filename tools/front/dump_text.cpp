@@ -114,7 +114,7 @@ void WriteObjectText(std::ostream& out, const VariantReads& reads) {
 
 int RunDumpText(const std::string& file, std::ostream& out, std::ostream& err) {
     try {
-        WriteObjectText(out, ReadVariants(file, Variants::Both));
+        WriteObjectText(out, ReadVariants(file, Section::Both));
     } catch (const OpenError& error) {
         return ReportFailure(err, error.what());
     }

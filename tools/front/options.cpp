@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "scene/ascii_case.h"
 #include "tools/front/input.h"
 
 namespace katalog {
@@ -113,18 +114,11 @@ std::string OneOperand(const SortedArguments& sorted, std::string_view subcomman
     return sorted.operands.front();
 }
 
-bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
-    return text.size() >= ending.size() &&
-           std::equal(
-               ending.begin(), ending.end(), text.end() - static_cast<std::ptrdiff_t>(ending.size()),
-               [](char wanted, char c) { return wanted == (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
-}
-
 // --color or --mono narrows `variants` to one; naming both is an error.
-bool TakeVariantOption(const Option& option, Variants& variants, std::string_view subcommand) {
+bool TakeVariantOption(const Option& option, Section& variants, std::string_view subcommand) {
     if (option.name != "--color" && option.name != "--mono") return false;
-    const Variants wanted = option.name == "--color" ? Variants::Color : Variants::Monochrome;
-    if (variants != Variants::Both && variants != wanted) {
+    const Section wanted = option.name == "--color" ? Section::Colored : Section::Monochrome;
+    if (variants != Section::Both && variants != wanted) {
         throw UsageError("--color and --mono exclude each other; name neither to " + std::string(subcommand) +
                          " both variants");
     }
@@ -265,7 +259,7 @@ DiffOptions ParseDiff(std::span<const std::string_view> args) {
         diff.out = std::string(option.value);
         diff.format = OutputFormat(diff.out, "diff");
     }
-    diff.settings.color = diff.variants == Variants::Color;
+    diff.settings.color = diff.variants == Section::Colored;
     if (sorted.operands.size() != 2)
         throw UsageError("diff compares exactly two files or two folders: OLD NEW");
     if (sorted.operands[0] == kStandardInputName && sorted.operands[1] == kStandardInputName) {

@@ -10,16 +10,14 @@
 #include <vector>
 
 #include "drawing/view.h"
+#include "scene/read_fault.h"
 #include "tools/front/sheet_limits.h"
 
 namespace katalog {
 
-// Which variants `check` reads a file for.
-enum class Variants { Both, Monochrome, Color };
-
 struct CheckOptions {
-    Variants variants = Variants::Both;
-    std::vector<std::string> paths;  // files and folders; "-" is standard input
+    Section variants = Section::Both;  // both, or the one --mono or --color names
+    std::vector<std::string> paths;    // files and folders; "-" is standard input
 };
 
 struct DumpOptions {
@@ -71,7 +69,7 @@ struct SheetOptions {
 
 // diff OLD NEW: two files or two folders compared by what was read; -o draws the changes.
 struct DiffOptions {
-    Variants variants = Variants::Both;
+    Section variants = Section::Both;       // as for check
     ViewSettings settings;                  // the picture's view; its colour follows --color
     ImageFormat format = ImageFormat::Png;  // from the ending of `out`
     std::string out;                        // empty: no picture

@@ -14,16 +14,12 @@ std::vector<ReadFault> VariantReads::Faults() const {
     return FaultsOncePerLine(std::move(faults));
 }
 
-bool Reads(Variants variants, bool WantColor) {
-    return variants == Variants::Both || (variants == Variants::Color) == WantColor;
-}
-
-VariantReads ReadVariants(const std::string& file, Variants variants) {
+VariantReads ReadVariants(const std::string& file, Section variants) {
     VariantReads reads;
     const std::optional<std::string> input =
         file == kStandardInputName ? std::optional(ReadStandardInput()) : std::nullopt;
     for (const bool WantColor : {false, true}) {
-        if (!Reads(variants, WantColor)) continue;
+        if (!Includes(variants, WantColor)) continue;
         OrderedScene& scene = reads.variant[WantColor ? 1 : 0];
         reads.fault[WantColor ? 1 : 0] =
             input ? ReadObjectText(scene, *input, WantColor) : LoadObjectFile(scene, file, WantColor);

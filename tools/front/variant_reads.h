@@ -21,10 +21,8 @@ struct VariantReads {
     std::vector<ReadFault> Faults() const;
 };
 
-bool Reads(Variants variants, bool WantColor);
-
 // Reads `file` ("-": standard input, read once) for the variants in `variants`. Throws OpenError
 // when it cannot be opened.
-VariantReads ReadVariants(const std::string& file, Variants variants);
+VariantReads ReadVariants(const std::string& file, Section variants);
 
 }  // namespace katalog
