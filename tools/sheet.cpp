@@ -54,7 +54,7 @@ int WriteSheet(const SheetOptions& options, size_t count, const std::function<Sh
     // Pixels are drawn beside the other cells; vectors go into the one page document.
     const auto work = [&](size_t i) {
         SheetItem item = make(i, side);
-        if (pixels) item.entry.drawing = DrawnObject(item.entry, side);
+        if (pixels) item.entry.drawing = DrawnCell(item.entry, options.cell);
         return item;
     };
     // Pages of pixels are encoded beside the next ones; an SVG page is saved in turn.
@@ -88,7 +88,8 @@ int RunSheet(const SheetOptions& options, std::ostream& err, unsigned workers) {
     if (names.empty()) return ReportFailure(err, "no object files in " + options.folder);
     return WriteSheet(
         options, names.size(),
-        [&](size_t i, int side) { return ReadItem(options.folder, names[i], options.color, side); }, err, workers);
+        [&](size_t i, int side) { return ReadItem(options.folder, names[i], options.color, side); }, err,
+        workers);
 }
 
 }  // namespace katalog
