@@ -3,6 +3,8 @@
 // own rows: it is never drawn whole. Only a page of more than 256 colours is, in RGB.
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include <QImage>
@@ -52,25 +54,42 @@ private:
     QByteArray PalettePng() const {
         IndexedPngWriter png(size_, palette_.Colors());
         std::vector<uchar> row(static_cast<size_t>(size_.width()));
-        const int columns = size_.width() / layout_.CellRect(0).width();
-        const int cell_height = layout_.CellRect(0).height();
-        for (int y = 0; y < size_.height(); ++y) {
-            const int first = y / cell_height * columns;
-            for (int slot = first; slot < first + columns; ++slot) {
-                const QRect place = layout_.CellRect(slot);
-                uchar* out = row.data() + place.left();
-                if (static_cast<size_t>(slot) >= cells_.size() ||
-                    cells_[static_cast<size_t>(slot)].image.isNull()) {
-                    std::fill(out, out + place.width(), uchar{0});
-                    continue;
+        const QRect first = layout_.CellRect(0);
+        const int columns = size_.width() / first.width();
+        for (int top = 0; top < size_.height(); top += first.height()) {
+            const size_t band = static_cast<size_t>(top / first.height() * columns);
+            for (int y = 0; y < first.height(); ++y) {
+                for (size_t column = 0; column < static_cast<size_t>(columns); ++column) {
+                    uchar* out = row.data() + column * static_cast<size_t>(first.width());
+                    const size_t slot = band + column;
+                    if (slot < cells_.size() && !cells_[slot].image.isNull()) {
+                        CellRow(cells_[slot], y, out);
+                    } else {
+                        std::fill(out, out + first.width(), uchar{0});
+                    }
                 }
-                const Cell& cell = cells_[static_cast<size_t>(slot)];
-                const uchar* in = cell.image.constScanLine(y - place.top());
-                for (int x = 0; x < place.width(); ++x) out[x] = cell.to_page[in[x]];
+                png.AddRow(row.data());
             }
-            png.AddRow(row.data());
         }
         return png.Finish();
+    }
+
+    // Row `y` of `cell` in the page's indices. Most of a cell is its white, the first colour it
+    // meets: runs of its index 0 go over eight at a time.
+    static void CellRow(const Cell& cell, int y, uchar* out) {
+        const uchar* in = cell.image.constScanLine(y);
+        const int width = cell.image.width();
+        int x = 0;
+        for (; x + 8 <= width; x += 8) {
+            uint64_t eight = 0;
+            std::memcpy(&eight, in + x, sizeof eight);
+            if (eight == 0) {
+                std::memset(out + x, cell.to_page[0], sizeof eight);
+                continue;
+            }
+            for (int k = x; k < x + 8; ++k) out[k] = cell.to_page[in[k]];
+        }
+        for (; x < width; ++x) out[x] = cell.to_page[in[x]];
     }
 
     QByteArray RgbPng() const {
