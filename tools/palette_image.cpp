@@ -4,17 +4,6 @@
 
 namespace katalog {
 
-int Palette::IndexOf(QRgb color) {
-    size_t slot = (color * 2654435761u) >> (32 - kSlotBits);
-    while (slots_[slot] != kEmpty && colors_[slots_[slot]] != color) slot = (slot + 1) & (kSlotCount - 1);
-    if (slots_[slot] == kEmpty) {
-        if (colors_.size() == kMaxSize) return -1;
-        slots_[slot] = static_cast<int16_t>(colors_.size());
-        colors_.push_back(color);
-    }
-    return slots_[slot];
-}
-
 QImage WithPalette(const QImage& image) {
     if (image.format() != QImage::Format_RGB32) return QImage();
     QImage indexed(image.size(), QImage::Format_Indexed8);

@@ -19,7 +19,16 @@ public:
     Palette() { slots_.fill(kEmpty); }
 
     // The colour's index, added when new; -1 once a colour would be the 257th.
-    int IndexOf(QRgb color);
+    int IndexOf(QRgb color) {
+        size_t slot = (color * 2654435761u) >> (32 - kSlotBits);
+        while (slots_[slot] != kEmpty && colors_[slots_[slot]] != color) slot = (slot + 1) & (kSlotCount - 1);
+        if (slots_[slot] == kEmpty) {
+            if (colors_.size() == kMaxSize) return -1;
+            slots_[slot] = static_cast<int16_t>(colors_.size());
+            colors_.push_back(color);
+        }
+        return slots_[slot];
+    }
 
     const QList<QRgb>& Colors() const { return colors_; }
 
