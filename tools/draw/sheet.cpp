@@ -51,10 +51,11 @@ int WriteSheet(const SheetOptions& options, size_t count, const std::function<Sh
     const SheetLayout layout(std::min(options.columns, objects), options.cell, options.rows);
     const int side = layout.DrawBox(0).width();
     const bool pixels = options.format == ImageFormat::Png;
-    // Pixels are drawn beside the other cells; vectors go into the one page document.
+    // A cell of pixels is drawn whole, labels and all, beside the other cells; vectors go into the
+    // one page document.
     const auto work = [&](size_t i) {
         SheetItem item = make(i, side);
-        if (pixels) item.entry.drawing = DrawnObject(item.entry, side);
+        if (pixels) item.entry.drawing = DrawnCell(item.entry, options.cell);
         return item;
     };
     // Pages of pixels are encoded beside the next ones; an SVG page is saved in turn.
