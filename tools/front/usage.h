@@ -1,15 +1,17 @@
 #pragma once
-// What `katalog-tool --help` and `--version` print, and the exit statuses every subcommand uses.
+// What `katalog-tool --help`, `--version` and wrong arguments print, and the exit statuses every
+// subcommand uses.
 
+#include <ostream>
 #include <string_view>
 
 namespace katalog {
 
 enum ExitStatus : int {
-    ExitClean = 0,     // everything read cleanly
-    ExitFaulty = 1,    // a faulty line was found; the output shows what was read
-    ExitDifferent = 1, // diff: the two differ
-    ExitFailure = 2,   // a file could not be opened or written, or the arguments are wrong
+    ExitClean = 0,      // everything read cleanly
+    ExitFaulty = 1,     // a faulty line was found; the output shows what was read
+    ExitDifferent = 1,  // diff: the two differ
+    ExitFailure = 2,    // a file could not be opened or written, or the arguments are wrong
 };
 
 // The synopsis alone, for wrong arguments.
@@ -20,5 +22,8 @@ std::string_view UsageText();
 
 // "katalog-tool VERSION".
 std::string_view VersionText();
+
+// Wrong arguments: says `what` was wrong, with the synopsis, on `err`; returns ExitFailure.
+int ReportUsageError(std::string_view what, std::ostream& err);
 
 }  // namespace katalog
