@@ -169,7 +169,7 @@ void TForm1::AttachHandlers() {
 
 void TForm1::FormCreate() {
     scene_.ObjCaption.clear();
-    view_.Scale = 19.6f;
+    view_.Scale = kDefaultScale;
 }
 
 void TForm1::TrackBar1Change() {
@@ -192,9 +192,7 @@ void TForm1::CheckBox1Click() {
     Guarded([this] { ReadSelectedFileAndRedraw(); });
 }
 
-void TForm1::Button1Click() {
-    ReadFileList(FileListBox1->Directory());
-}
+void TForm1::Button1Click() { ReadFileList(FileListBox1->Directory()); }
 
 void TForm1::ComboBox1Change() {
     Guarded([this] { RedrawView(); });

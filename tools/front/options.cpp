@@ -30,7 +30,8 @@ struct SortedArguments {
 };
 
 const OptionRule* FindRule(std::span<const OptionRule> rules, std::string_view name) {
-    const auto found = std::find_if(rules.begin(), rules.end(), [&](const OptionRule& r) { return r.name == name; });
+    const auto found =
+        std::find_if(rules.begin(), rules.end(), [&](const OptionRule& r) { return r.name == name; });
     return found == rules.end() ? nullptr : &*found;
 }
 
@@ -98,7 +99,8 @@ double ScaleValue(const Option& option) {
     const auto [stop, error] = std::from_chars(option.value.data(), end, value, std::chars_format::fixed);
     const bool read = !option.value.empty() && error == std::errc() && stop == end;
     if (!read || !(value >= 1 && value <= kMaxRenderScale)) {
-        throw UsageError(std::string(option.name) + " wants a real number from 1 to 4 written with \".\", not \"" +
+        throw UsageError(std::string(option.name) +
+                         " wants a real number from 1 to 4 written with \".\", not \"" +
                          std::string(option.value) + "\"");
     }
     return value;
@@ -113,8 +115,9 @@ std::string OneOperand(const SortedArguments& sorted, std::string_view subcomman
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
     return text.size() >= ending.size() &&
-           std::equal(ending.begin(), ending.end(), text.end() - static_cast<std::ptrdiff_t>(ending.size()),
-                      [](char wanted, char c) { return wanted == (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+           std::equal(
+               ending.begin(), ending.end(), text.end() - static_cast<std::ptrdiff_t>(ending.size()),
+               [](char wanted, char c) { return wanted == (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
 }
 
 // --color or --mono narrows `variants` to one; naming both is an error.
@@ -144,7 +147,8 @@ DumpOptions ParseDump(std::span<const std::string_view> args) {
     const SortedArguments sorted = Sort(args, kRules, "dump");
     DumpOptions dump{.file = OneOperand(sorted, "dump")};
     for (const Option& option : sorted.options) (option.name == "--text" ? dump.text : dump.color) = true;
-    if (dump.text && dump.color) throw UsageError("dump --text writes both variants; --color goes with the JSON");
+    if (dump.text && dump.color)
+        throw UsageError("dump --text writes both variants; --color goes with the JSON");
     return dump;
 }
 
@@ -164,14 +168,20 @@ ImageFormat FormatValue(const Option& option) {
 
 // The view options of render and diff: what the viewer's slider, shift field and track drop-down
 // would hold.
-constexpr OptionRule kViewRules[] = {{"--zoom", true}, {"--shift", true}, {"--tracks", true}, {"--scale", true}};
+constexpr OptionRule kViewRules[] = {
+    {"--zoom", true}, {"--shift", true}, {"--tracks", true}, {"--scale", true}};
 
 bool TakeViewOption(const Option& option, ViewSettings& settings) {
-    if (option.name == "--zoom") settings.zoom = IntegerIn(option, 0, kMaxZoomPosition);
-    else if (option.name == "--shift") settings.shift = ShiftValue(option);
-    else if (option.name == "--tracks") settings.tracks = IntegerIn(option, 0, 7);
-    else if (option.name == "--scale") settings.scale = ScaleValue(option);
-    else return false;
+    if (option.name == "--zoom")
+        settings.zoom = IntegerIn(option, 0, kMaxZoomPosition);
+    else if (option.name == "--shift")
+        settings.shift = ShiftValue(option);
+    else if (option.name == "--tracks")
+        settings.tracks = IntegerIn(option, 0, kTrackLayoutCount - 1);
+    else if (option.name == "--scale")
+        settings.scale = ScaleValue(option);
+    else
+        return false;
     return true;
 }
 
@@ -193,23 +203,30 @@ Command ParseRender(std::span<const std::string_view> args) {
     std::optional<ImageFormat> format;
     for (const Option& option : sorted.options) {
         if (TakeViewOption(option, settings)) continue;
-        if (option.name == "--color") settings.color = true;
-        else if (option.name == "--format") format = FormatValue(option);
-        else if (option.name == "--out-dir") out_dir = std::string(option.value);
-        else out = std::string(option.value);
+        if (option.name == "--color")
+            settings.color = true;
+        else if (option.name == "--format")
+            format = FormatValue(option);
+        else if (option.name == "--out-dir")
+            out_dir = std::string(option.value);
+        else
+            out = std::string(option.value);
     }
     if (!out_dir) {
-        if (format) throw UsageError("--format goes with --out-dir; with -o the ending of OUT says the format");
+        if (format)
+            throw UsageError("--format goes with --out-dir; with -o the ending of OUT says the format");
         const ImageFormat out_format = OutputFormat(out, "render");
         return RenderOptions{settings, out_format, std::move(out), OneOperand(sorted, "render")};
     }
     if (!out.empty()) throw UsageError("render writes either -o OUT or --out-dir DIR, not both");
     if (out_dir->empty()) throw UsageError("--out-dir needs a folder");
     if (sorted.operands.empty()) throw UsageError("render --out-dir needs at least one FILE or FOLDER");
-    if (std::find(sorted.operands.begin(), sorted.operands.end(), kStandardInputName) != sorted.operands.end()) {
+    if (std::find(sorted.operands.begin(), sorted.operands.end(), kStandardInputName) !=
+        sorted.operands.end()) {
         throw UsageError("render --out-dir names each image after its file; standard input has no name");
     }
-    return ExportOptions{settings, format.value_or(ImageFormat::Png), std::move(*out_dir), std::move(sorted.operands)};
+    return ExportOptions{settings, format.value_or(ImageFormat::Png), std::move(*out_dir),
+                         std::move(sorted.operands)};
 }
 
 SheetOptions ParseSheet(std::span<const std::string_view> args) {
@@ -223,10 +240,14 @@ SheetOptions ParseSheet(std::span<const std::string_view> args) {
     }
     sheet.rows = std::min(kDefaultRowsPerPage, MaxRowsPerPage(sheet.cell));
     for (const Option& option : sorted.options) {
-        if (option.name == "--color") sheet.color = true;
-        else if (option.name == "--columns") sheet.columns = IntegerIn(option, 1, MaxColumns(sheet.cell));
-        else if (option.name == "--rows") sheet.rows = IntegerIn(option, 1, MaxRowsPerPage(sheet.cell));
-        else if (option.name == "-o") sheet.out = std::string(option.value);
+        if (option.name == "--color")
+            sheet.color = true;
+        else if (option.name == "--columns")
+            sheet.columns = IntegerIn(option, 1, MaxColumns(sheet.cell));
+        else if (option.name == "--rows")
+            sheet.rows = IntegerIn(option, 1, MaxRowsPerPage(sheet.cell));
+        else if (option.name == "-o")
+            sheet.out = std::string(option.value);
     }
     sheet.format = OutputFormat(sheet.out, "sheet");
     if (sorted.operands.size() != 1) throw UsageError("sheet draws exactly one FOLDER");
@@ -239,12 +260,14 @@ DiffOptions ParseDiff(std::span<const std::string_view> args) {
     SortedArguments sorted = Sort(args, WithViewRules(kRules), "diff");
     DiffOptions diff;
     for (const Option& option : sorted.options) {
-        if (TakeViewOption(option, diff.settings) || TakeVariantOption(option, diff.variants, "compare")) continue;
+        if (TakeViewOption(option, diff.settings) || TakeVariantOption(option, diff.variants, "compare"))
+            continue;
         diff.out = std::string(option.value);
         diff.format = OutputFormat(diff.out, "diff");
     }
     diff.settings.color = diff.variants == Variants::Color;
-    if (sorted.operands.size() != 2) throw UsageError("diff compares exactly two files or two folders: OLD NEW");
+    if (sorted.operands.size() != 2)
+        throw UsageError("diff compares exactly two files or two folders: OLD NEW");
     if (sorted.operands[0] == kStandardInputName && sorted.operands[1] == kStandardInputName) {
         throw UsageError("diff reads standard input for OLD or for NEW, not for both");
     }

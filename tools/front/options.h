@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "drawing/view.h"
+#include "drawing/view_geometry.h"
 #include "tools/front/sheet_limits.h"
 
 namespace katalog {
@@ -36,8 +36,8 @@ struct ViewSettings {
     bool color = false;
     int zoom = kDefaultZoomPosition;  // the slider position, 0 to MaxZoomPosition
     float shift = 0.0f;
-    int tracks = 0;                  // the track layout index, 0 to 7
-    double scale = 1;                // the screen's device pixel ratio, 1 to MaxRenderScale
+    int tracks = 0;    // the track layout index, 0 to TrackLayoutCount - 1
+    double scale = 1;  // the screen's device pixel ratio, 1 to MaxRenderScale
 };
 
 inline constexpr double kMaxRenderScale = 4;
@@ -47,7 +47,7 @@ struct RenderOptions {
     ViewSettings settings;
     ImageFormat format = ImageFormat::Png;  // from the ending of `out`
     std::string out;
-    std::string file;                       // "-" is standard input
+    std::string file;  // "-" is standard input
 };
 
 // render --out-dir DIR PATH...: one image per object, named after its file.
@@ -63,7 +63,7 @@ struct SheetOptions {
     bool color = false;
     int columns = kDefaultSheetColumns;
     int cell = kDefaultCellSize;
-    int rows = kDefaultRowsPerPage;          // rows per page; fewer for large cells (MaxRowsPerPage)
+    int rows = kDefaultRowsPerPage;         // rows per page; fewer for large cells (MaxRowsPerPage)
     ImageFormat format = ImageFormat::Png;  // from the ending of `out`
     std::string out;                        // the first page; the others are OUT-2, OUT-3, ...
     std::string folder;
@@ -82,8 +82,8 @@ struct DiffOptions {
 struct HelpRequest {};
 struct VersionRequest {};
 
-using Command = std::variant<HelpRequest, VersionRequest, CheckOptions, DumpOptions, RenderOptions, ExportOptions,
-                             SheetOptions, DiffOptions>;
+using Command = std::variant<HelpRequest, VersionRequest, CheckOptions, DumpOptions, RenderOptions,
+                             ExportOptions, SheetOptions, DiffOptions>;
 
 // Wrong arguments: `what()` says which, for stderr before the usage.
 class UsageError : public std::runtime_error {
