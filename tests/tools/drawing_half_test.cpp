@@ -27,7 +27,7 @@ protected:
     }
 
     struct Run {
-        int status = -1;  // -1 when the process did not exit normally
+        int status = -1;  // -1 when the process did not exit normally, or not in time
         std::string out;
         std::string err;
     };
@@ -36,9 +36,9 @@ protected:
         QProcess process;
         process.setWorkingDirectory(QString::fromStdString(folder_.Path().string()));
         process.start(QString::fromStdString(front_.string()), args);
-        process.waitForFinished(30000);
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+        const bool ended = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit;
+        return {ended ? process.exitCode() : -1, process.readAllStandardOutput().toStdString(),
+                process.readAllStandardError().toStdString()};
     }
 
     // Where the front looks: the same place relative to itself as the build put the half.
