@@ -169,7 +169,7 @@ void TForm1::AttachHandlers() {
 
 void TForm1::FormCreate() {
     scene_.ObjCaption.clear();
-    view_.Scale = 19.6f;
+    view_.Scale = kDefaultScale;
 }
 
 void TForm1::TrackBar1Change() {

@@ -1,5 +1,6 @@
-// The front on its own, as a broken install leaves it: a command that draws names the missing
-// drawing half and ends with status 2, having written nothing.
+// The front on its own, as a broken install leaves it: it still answers everything that needs no
+// drawing, and a command that draws names the missing drawing half and ends with status 2, having
+// written nothing.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "scene/temp_folder.h"
+#include "tools/front/usage.h"
 
 namespace katalog {
 namespace {
@@ -25,7 +27,8 @@ protected:
     }
 
     struct Run {
-        int status = -1;  // -1 when the process did not exit normally
+        int status = -1;  // -1 when the process did not exit normally, or not in time
+        std::string out;
         std::string err;
     };
 
@@ -33,8 +36,8 @@ protected:
         QProcess process;
         process.setWorkingDirectory(QString::fromStdString(folder_.Path().string()));
         process.start(QString::fromStdString(front_.string()), args);
-        process.waitForFinished(30000);
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        const bool ended = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit;
+        return {ended ? process.exitCode() : -1, process.readAllStandardOutput().toStdString(),
                 process.readAllStandardError().toStdString()};
     }
 
@@ -62,6 +65,37 @@ TEST_F(LoneFront, NamesTheMissingDrawingHalfAndWritesNothing) {
         EXPECT_EQ(run.err, said);
         EXPECT_FALSE(fs::exists(folder_.Path() / "out.png"));
         EXPECT_FALSE(fs::exists(folder_.Path() / "out"));
+    }
+}
+
+TEST_F(LoneFront, AnswersHelpVersionAndReadingCommandsItself) {
+    const struct {
+        QStringList args;
+        std::string_view out;
+    } cases[] = {
+        {{"--help"}, UsageText()},        {{"render", "-o", "out.png", "--help"}, UsageText()},
+        {{"--version"}, VersionText()},   {{"check", "f.obj"}, ""},
+        {{"diff", "f.obj", "f.obj"}, ""}, {{"dump", "--text", "f.obj"}, "line 0 0 1 1 1 0 0\n"},
+    };
+    for (const auto& [args, out] : cases) {
+        const Run run = RunFront(args);
+        EXPECT_EQ(run.status, 0) << args.join(' ').toStdString() << ": " << run.err;
+        EXPECT_EQ(run.out, out);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST_F(LoneFront, ReportsWrongArgumentsOfTheDrawingCommandsItself) {
+    for (const QStringList& args :
+         {QStringList{}, QStringList{"render", "f.obj"},
+          QStringList{"render", "--zoom", "41", "-o", "out.png", "f.obj"},
+          QStringList{"sheet", "-o", "out.gif", "."},
+          QStringList{"diff", "-o", "out.png", "--columns", "3", "f.obj", "f.obj"}}) {
+        const Run run = RunFront(args);
+        EXPECT_EQ(run.status, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.err.starts_with("katalog-tool: ")) << run.err;
+        EXPECT_NE(run.err.find(SynopsisText()), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("drawing half"), std::string::npos) << run.err;
     }
 }
 

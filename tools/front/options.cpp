@@ -171,7 +171,7 @@ bool TakeViewOption(const Option& option, ViewSettings& settings) {
     else if (option.name == "--shift")
         settings.shift = ShiftValue(option);
     else if (option.name == "--tracks")
-        settings.tracks = IntegerIn(option, 0, 7);
+        settings.tracks = IntegerIn(option, 0, kTrackLayoutCount - 1);
     else if (option.name == "--scale")
         settings.scale = ScaleValue(option);
     else

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "drawing/view.h"
+#include "drawing/view_geometry.h"
 #include "scene/read_fault.h"
 #include "tools/front/sheet_limits.h"
 
@@ -34,7 +34,7 @@ struct ViewSettings {
     bool color = false;
     int zoom = kDefaultZoomPosition;  // the slider position, 0 to MaxZoomPosition
     float shift = 0.0f;
-    int tracks = 0;    // the track layout index, 0 to 7
+    int tracks = 0;    // the track layout index, 0 to TrackLayoutCount - 1
     double scale = 1;  // the screen's device pixel ratio, 1 to MaxRenderScale
 };
 

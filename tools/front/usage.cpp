@@ -106,4 +106,9 @@ std::string_view SynopsisText() {
 
 std::string_view VersionText() { return "katalog-tool " KATALOG_VERSION "\n"; }
 
+int ReportUsageError(std::string_view what, std::ostream& err) {
+    err << "katalog-tool: " << what << '\n' << SynopsisText() << "Try katalog-tool --help\n";
+    return ExitFailure;
+}
+
 }  // namespace katalog

@@ -1,6 +1,8 @@
 #pragma once
-// What `katalog-tool --help` and `--version` print, and the exit statuses every subcommand uses.
+// What `katalog-tool --help`, `--version` and wrong arguments print, and the exit statuses every
+// subcommand uses.
 
+#include <ostream>
 #include <string_view>
 
 namespace katalog {
@@ -20,5 +22,8 @@ std::string_view UsageText();
 
 // "katalog-tool VERSION".
 std::string_view VersionText();
+
+// Wrong arguments: says `what` was wrong, with the synopsis, on `err`; returns ExitFailure.
+int ReportUsageError(std::string_view what, std::ostream& err);
 
 }  // namespace katalog
