@@ -39,7 +39,7 @@ void MoveScene(Scene& scene, double dx, double dy) {
 
 }  // namespace
 
-View FitToBox(Scene& scene, int side) {
+View MoveIntoBox(Scene& scene, int side) {
     View view;
     const WorldExtent extent = DrawnExtent(scene);
     if (extent.Empty()) return view;

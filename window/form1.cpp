@@ -194,8 +194,13 @@ void TForm1::CheckBox1Click() {
 
 void TForm1::Button1Click() { ReadFileList(FileListBox1->Directory()); }
 
+// The drop-down's layout is the item whose text the field holds exactly; any other text is none.
 void TForm1::ComboBox1Change() {
-    Guarded([this] { RedrawView(); });
+    Guarded([this] {
+        view_.TrackLayout =
+            ComboBox1->findText(ComboBox1->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        RedrawView();
+    });
 }
 
 void TForm1::Edit1Change() {
@@ -296,10 +301,9 @@ void TForm1::ReadSelectedFileAndRedraw() {
     RedrawView();
 }
 
-// The drop-down's layout is the item whose text the field holds exactly; any other text is none.
+// Drawn at the surface's device pixel ratio of the moment: the window may have moved to another
+// screen since the last redraw.
 void TForm1::RedrawView() {
-    view_.TrackLayout =
-        ComboBox1->findText(ComboBox1->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     view_.Ratio = Image1->devicePixelRatioF();
     QString title;
     Image1->Paint(SurfacePixels(view_), view_.Ratio, [&](QPainter& painter) {
