@@ -77,7 +77,6 @@ TForm1::TForm1(Messages& messages, FolderChooser& chooser, FolderMemory& memory,
       memory_(memory) {
     SetStartValues();
     AttachHandlers();
-    FormCreate();
     Guarded([&] {
         const StartFolder start = ChooseStartFolder(argument, WorkingDirectory(), memory_.Recall());
         const bool read = ReadFileList(start.target.folder);
@@ -126,7 +125,6 @@ void TForm1::SetStartValues() {
     ComboBox1->setCompleter(nullptr);
     for (const char* name : kTrackLayoutNames) ComboBox1->addItem(QString::fromUtf8(name));
     ComboBox1->setItemDelegate(new FixedRowHeight(kRowHeight, ComboBox1));
-    ComboBox1->setCurrentIndex(0);
 
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(696, 540, 31, 13);
@@ -165,11 +163,6 @@ void TForm1::AttachHandlers() {
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, &TForm1::OpenFolderKey);
     new CoordinateTip(Image1, view_);
     Image1->OnRatioChange([this] { Guarded([this] { RedrawView(); }); });
-}
-
-void TForm1::FormCreate() {
-    scene_.ObjCaption.clear();
-    view_.Scale = 19.6f;
 }
 
 void TForm1::TrackBar1Change() {
