@@ -15,7 +15,7 @@ namespace {
 
 struct OptionRule {
     std::string_view name;
-    bool takesValue;
+    bool takes_value;
 };
 
 struct Option {
@@ -56,7 +56,7 @@ OptionsAndOperands SplitArguments(std::span<const std::string_view> args, std::s
         if (rule == nullptr) {
             throw UsageError("unknown option " + std::string(name) + " for " + std::string(subcommand));
         }
-        if (!rule->takesValue) {
+        if (!rule->takes_value) {
             if (equals != std::string_view::npos) throw UsageError(std::string(name) + " takes no value");
             split.options.push_back({name, {}});
         } else if (equals != std::string_view::npos) {
