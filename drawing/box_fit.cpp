@@ -36,7 +36,7 @@ void MoveScene(Scene& scene, double dx, double dy) {
 
 }  // namespace
 
-View FitToBox(Scene& scene, int side) {
+View MoveIntoBox(Scene& scene, int side) {
     View view;
     const WorldExtent extent = DrawnExtent(scene);
     if (extent.Empty()) return view;

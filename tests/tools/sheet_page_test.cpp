@@ -88,7 +88,7 @@ TEST(SheetPage, PutTogetherFromCellsItIsThePageDrawnWhole) {
             entry.file_name = c.objects[i].name;
             entry.unreadable = c.objects[i].unreadable;
             entry.fault = ReadObjectText(entry.scene, c.objects[i].text, true);
-            entry.view = FitToBox(entry.scene, side);
+            entry.view = MoveIntoBox(entry.scene, side);
         }
 
         QImage whole(layout.PageSize(cells), QImage::Format_RGB32);

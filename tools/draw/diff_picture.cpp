@@ -106,7 +106,7 @@ int DrawnDiffPicture::DrawFolders(const std::vector<ChangedObject>& changed) {
         // The cell's caption line: the counts of the comparison, both variants and captions included.
         entry.scene.ObjCaption =
             "-" + std::to_string(changed[i].removed) + " +" + std::to_string(changed[i].added);
-        entry.view = FitToBox(entry.scene, side);
+        entry.view = MoveIntoBox(entry.scene, side);
         return item;
     };
     return WriteSheet(sheet, changed.size(), cell, err_, workers_);

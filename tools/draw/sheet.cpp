@@ -36,7 +36,7 @@ SheetItem ReadItem(const std::string& folder, const std::string& name, bool Want
         entry.unreadable = true;
     }
     if (entry.fault) report << FaultLine(path, *entry.fault);
-    entry.view = FitToBox(entry.scene, side);
+    entry.view = MoveIntoBox(entry.scene, side);
     item.report = std::move(report).str();
     item.status = entry.unreadable ? ExitFailure : entry.fault ? ExitFaulty : ExitClean;
     return item;

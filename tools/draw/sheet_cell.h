@@ -21,7 +21,7 @@ namespace katalog {
 // An object file as a sheet shows it.
 struct SheetEntry {
     std::string file_name;           // as listed: bytes, shown decoded
-    Scene scene;                     // what was read, moved by FitToBox
+    Scene scene;                     // what was read, moved by MoveIntoBox
     View view;                       // draws the scene into the box
     std::optional<ReadFault> fault;  // the first faulty line
     bool unreadable = false;         // the file could not be opened

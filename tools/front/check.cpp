@@ -26,12 +26,11 @@ using VariantCheck = std::function<std::optional<ReadFault>(bool WantColor)>;
 // The first fault of each variant asked for; a line under "monochrome" or "colored" carries its
 // variant.
 std::vector<ReadFault> FaultsOf(Section variants, const VariantCheck& check) {
-    std::vector<ReadFault> faults;
+    std::optional<ReadFault> faults[2];  // monochrome, colour
     for (const bool WantColor : {false, true}) {
-        if (!Includes(variants, WantColor)) continue;
-        if (std::optional<ReadFault> fault = check(WantColor)) faults.push_back(std::move(*fault));
+        if (Includes(variants, WantColor)) faults[WantColor ? 1 : 0] = check(WantColor);
     }
-    return FaultsOncePerLine(std::move(faults));
+    return FaultsOncePerLine(faults[0], faults[1]);
 }
 
 // What checking one file prints, worked out away from the streams.

@@ -91,17 +91,17 @@ void WriteObjectText(std::ostream& out, const VariantReads& reads) {
         WriteCaption(text, Section::Colored, color.ObjCaption);
     }
 
-    const std::vector<ElementRef> monoElements = ElementsInFileOrder(reads.variant[0]);
+    const std::vector<ElementRef> mono_elements = ElementsInFileOrder(reads.variant[0]);
     const std::vector<ElementRef> color_elements = ElementsInFileOrder(reads.variant[1]);
     const auto same = [&](size_t i, size_t j) {
-        return SameElement(mono, monoElements[i], color, color_elements[j]);
+        return SameElement(mono, mono_elements[i], color, color_elements[j]);
     };
-    for (const AlignedItem& item : Align(monoElements.size(), color_elements.size(), same)) {
+    for (const AlignedItem& item : Align(mono_elements.size(), color_elements.size(), same)) {
         std::string& line = text.Line(SectionOf(item.side));
         if (item.side == Side::Second) {
             AppendElementText(line, color, color_elements[item.second]);
         } else {
-            AppendElementText(line, mono, monoElements[item.first]);
+            AppendElementText(line, mono, mono_elements[item.first]);
         }
         text.EndLine();
     }

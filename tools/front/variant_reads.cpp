@@ -6,13 +6,7 @@
 
 namespace katalog {
 
-std::vector<ReadFault> VariantReads::Faults() const {
-    std::vector<ReadFault> faults;
-    for (const std::optional<ReadFault>& one : fault) {
-        if (one) faults.push_back(*one);
-    }
-    return FaultsOncePerLine(std::move(faults));
-}
+std::vector<ReadFault> VariantReads::Faults() const { return FaultsOncePerLine(fault[0], fault[1]); }
 
 VariantReads ReadVariants(const std::string& file, Section variants) {
     VariantReads reads;
