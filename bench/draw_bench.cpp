@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "drawing/redraw.h"
+#include "redraw.h"
 
 namespace katalog {
 namespace {

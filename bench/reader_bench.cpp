@@ -17,9 +17,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/big_object_file.h"
-#include "scene/reader.h"
-#include "tests/scene/temp_folder.h"
+#include "big_object_file.h"
+#include "reader.h"
+#include "temp_folder.h"
 
 namespace {
 

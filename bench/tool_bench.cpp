@@ -11,11 +11,11 @@
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
 
-#include "scene/object_files.h"
-#include "tests/scene/temp_folder.h"
-#include "tools/draw/export.h"
-#include "tools/draw/sheet.h"
-#include "tools/front/in_order.h"
+#include "export.h"
+#include "in_order.h"
+#include "object_files.h"
+#include "sheet.h"
+#include "temp_folder.h"
 
 namespace {
 

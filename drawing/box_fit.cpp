@@ -1,9 +1,9 @@
-#include "drawing/box_fit.h"
+#include "box_fit.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "drawing/object_extent.h"
+#include "object_extent.h"
 
 namespace katalog {
 

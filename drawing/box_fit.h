@@ -6,8 +6,8 @@
 // double) rather than shifting it by a single-precision Shift also keeps a small object far from
 // the origin exactly centred.
 
-#include "drawing/view.h"
-#include "scene/scene.h"
+#include "scene.h"
+#include "view.h"
 
 namespace katalog {
 

@@ -1,4 +1,4 @@
-#include "drawing/guides.h"
+#include "guides.h"
 
 #include <array>
 #include <cmath>

@@ -4,8 +4,8 @@
 
 #include <iterator>
 
-#include "drawing/canvas.h"
-#include "drawing/view.h"
+#include "canvas.h"
+#include "view.h"
 
 namespace katalog {
 

@@ -1,9 +1,9 @@
-#include "drawing/object_extent.h"
+#include "object_extent.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/view_geometry.h"
+#include "view_geometry.h"
 
 namespace katalog {
 

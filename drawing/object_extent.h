@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "scene/scene.h"
+#include "scene.h"
 
 namespace katalog {
 

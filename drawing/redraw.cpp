@@ -1,11 +1,11 @@
-#include "drawing/redraw.h"
+#include "redraw.h"
 
 #include <QPainter>
 #include <QVarLengthArray>
 
-#include "drawing/guides.h"
-#include "drawing/world_clip.h"
-#include "scene/caption_text.h"
+#include "caption_text.h"
+#include "guides.h"
+#include "world_clip.h"
 
 namespace katalog {
 

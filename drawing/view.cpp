@@ -1,4 +1,4 @@
-#include "drawing/view.h"
+#include "view.h"
 
 #include <cmath>
 

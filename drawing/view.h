@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "drawing/view_geometry.h"
+#include "view_geometry.h"
 
 namespace katalog {
 

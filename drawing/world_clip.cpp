@@ -1,4 +1,4 @@
-#include "drawing/world_clip.h"
+#include "world_clip.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,9 +15,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "drawing/redraw.h"
-#include "scene/object_parser.h"
-#include "scene/reader.h"
+#include "object_parser.h"
+#include "reader.h"
+#include "redraw.h"
 
 namespace katalog::fuzzing {
 

@@ -1,4 +1,4 @@
-#include "scene/line_cuts.h"
+#include "line_cuts.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "scene/line_source.h"
+#include "line_source.h"
 
 #include <unistd.h>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "scene/object_files.h"
+#include "object_files.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -8,7 +8,7 @@
 #include <memory>
 #include <system_error>
 
-#include "scene/ascii_case.h"
+#include "ascii_case.h"
 
 namespace katalog {
 

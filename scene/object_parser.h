@@ -10,12 +10,12 @@
 #include <optional>
 #include <string_view>
 
-#include "scene/field_cursor.h"
-#include "scene/line_source.h"
-#include "scene/line_use.h"
-#include "scene/read_fault.h"
-#include "scene/scene.h"
-#include "scene/tokens.h"
+#include "field_cursor.h"
+#include "line_source.h"
+#include "line_use.h"
+#include "read_fault.h"
+#include "scene.h"
+#include "tokens.h"
 
 namespace katalog {
 

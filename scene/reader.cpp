@@ -1,4 +1,4 @@
-#include "scene/reader.h"
+#include "reader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "scene/line_cuts.h"
-#include "scene/line_source.h"
-#include "scene/object_parser.h"
+#include "line_cuts.h"
+#include "line_source.h"
+#include "object_parser.h"
 
 namespace katalog {
 

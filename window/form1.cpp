@@ -1,4 +1,4 @@
-#include "window/form1.h"
+#include "form1.h"
 
 #include <filesystem>
 #include <system_error>
@@ -18,23 +18,23 @@
 #include <QSlider>
 #include <QTimer>
 
-#include "drawing/canvas.h"
-#include "drawing/guides.h"
-#include "drawing/redraw.h"
-#include "scene/read_fault.h"
-#include "scene/reader.h"
-#include "window/busy_cursor.h"
-#include "window/coordinate_tip.h"
-#include "window/dropped_path.h"
-#include "window/error_texts.h"
-#include "window/file_list_box.h"
-#include "window/fixed_row_height.h"
-#include "window/folder_chooser.h"
-#include "window/folder_memory.h"
-#include "window/messages.h"
-#include "window/shift_text.h"
-#include "window/start_folder.h"
-#include "window/surface_widget.h"
+#include "busy_cursor.h"
+#include "canvas.h"
+#include "coordinate_tip.h"
+#include "dropped_path.h"
+#include "error_texts.h"
+#include "file_list_box.h"
+#include "fixed_row_height.h"
+#include "folder_chooser.h"
+#include "folder_memory.h"
+#include "guides.h"
+#include "messages.h"
+#include "read_fault.h"
+#include "reader.h"
+#include "redraw.h"
+#include "shift_text.h"
+#include "start_folder.h"
+#include "surface_widget.h"
 
 namespace katalog {
 

@@ -10,9 +10,9 @@
 
 #include <QWidget>
 
-#include "drawing/view.h"
-#include "scene/scene.h"
-#include "window/file_watch.h"
+#include "file_watch.h"
+#include "scene.h"
+#include "view.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "scene/line_source.h"
+#include "line_source.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/temp_folder.h"
+#include "temp_folder.h"
 
 namespace katalog {
 namespace {

@@ -1,4 +1,4 @@
-#include "scene/reader.h"
+#include "reader.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/line_source.h"
-#include "scene/object_parser.h"
-#include "scene/temp_folder.h"
+#include "line_source.h"
+#include "object_parser.h"
+#include "temp_folder.h"
 
 namespace katalog {
 namespace {

@@ -11,11 +11,11 @@
 #include <string>
 #include <system_error>
 
-#include "scene/temp_folder.h"
+#include "check.h"
+#include "export.h"
+#include "sheet.h"
+#include "temp_folder.h"
 #include "tool_run.h"
-#include "tools/draw/export.h"
-#include "tools/draw/sheet.h"
-#include "tools/front/check.h"
 
 namespace katalog {
 namespace {

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "scene/temp_folder.h"
-#include "tools/front/usage.h"
+#include "temp_folder.h"
+#include "usage.h"
 
 namespace katalog {
 namespace {

@@ -7,11 +7,11 @@
 #include <sstream>
 #include <string>
 
+#include "dump_text.h"
+#include "reader.h"
 #include "same_reading.h"
-#include "scene/reader.h"
-#include "scene/temp_folder.h"
+#include "temp_folder.h"
 #include "tool_run.h"
-#include "tools/front/dump_text.h"
 
 namespace katalog {
 namespace {

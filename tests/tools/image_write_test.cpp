@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "scene/temp_folder.h"
+#include "file_bytes.h"
+#include "temp_folder.h"
 #include "tool_run.h"
-#include "tools/draw/file_bytes.h"
 
 namespace katalog {
 namespace {

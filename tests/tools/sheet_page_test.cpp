@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "drawing/box_fit.h"
-#include "scene/reader.h"
-#include "tools/draw/sheet_cell.h"
-#include "tools/draw/sheet_layout.h"
-#include "tools/draw/sheet_page.h"
+#include "box_fit.h"
+#include "reader.h"
+#include "sheet_cell.h"
+#include "sheet_layout.h"
+#include "sheet_page.h"
 
 namespace katalog {
 namespace {

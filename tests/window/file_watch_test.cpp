@@ -11,9 +11,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "tests/scene/temp_folder.h"
-#include "tests/window/editor_saves.h"
-#include "window/file_watch.h"
+#include "editor_saves.h"
+#include "file_watch.h"
+#include "temp_folder.h"
 
 namespace katalog::testing {
 namespace {

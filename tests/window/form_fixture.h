@@ -17,13 +17,13 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "drawing/redraw.h"
-#include "tests/scene/temp_folder.h"
-#include "tests/window/folder_doubles.h"
-#include "tests/window/message_recorder.h"
-#include "window/file_list_box.h"
-#include "window/form1.h"
-#include "window/surface_widget.h"
+#include "file_list_box.h"
+#include "folder_doubles.h"
+#include "form1.h"
+#include "message_recorder.h"
+#include "redraw.h"
+#include "surface_widget.h"
+#include "temp_folder.h"
 
 namespace katalog::testing {
 

@@ -1,14 +1,14 @@
-#include "tools/draw/diff_picture.h"
+#include "diff_picture.h"
 
 #include <filesystem>
 #include <sstream>
 
-#include "drawing/box_fit.h"
-#include "scene/reader.h"
-#include "tools/draw/render.h"
-#include "tools/draw/sheet.h"
-#include "tools/front/fault_report.h"
-#include "tools/front/scene_diff.h"
+#include "box_fit.h"
+#include "fault_report.h"
+#include "reader.h"
+#include "render.h"
+#include "scene_diff.h"
+#include "sheet.h"
 
 namespace katalog {
 

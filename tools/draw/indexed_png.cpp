@@ -1,4 +1,4 @@
-#include "tools/draw/indexed_png.h"
+#include "indexed_png.h"
 
 #include <algorithm>
 #include <cstdint>

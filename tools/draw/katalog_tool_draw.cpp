@@ -13,15 +13,15 @@
 
 #include <QGuiApplication>
 
-#include "tools/draw/diff_picture.h"
-#include "tools/draw/export.h"
-#include "tools/draw/render.h"
-#include "tools/draw/sheet.h"
-#include "tools/front/diff.h"
-#include "tools/front/front_commands.h"
-#include "tools/front/in_order.h"
-#include "tools/front/options.h"
-#include "tools/front/usage.h"
+#include "diff.h"
+#include "diff_picture.h"
+#include "export.h"
+#include "front_commands.h"
+#include "in_order.h"
+#include "options.h"
+#include "render.h"
+#include "sheet.h"
+#include "usage.h"
 
 namespace {
 

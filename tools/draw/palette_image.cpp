@@ -1,4 +1,4 @@
-#include "tools/draw/palette_image.h"
+#include "palette_image.h"
 
 #include <cstring>
 

@@ -10,10 +10,10 @@
 #include <QImage>
 #include <QPainter>
 
-#include "tools/draw/indexed_png.h"
-#include "tools/draw/palette_image.h"
-#include "tools/draw/png_output.h"
-#include "tools/draw/sheet_page.h"
+#include "indexed_png.h"
+#include "palette_image.h"
+#include "png_output.h"
+#include "sheet_page.h"
 
 namespace katalog {
 

@@ -1,12 +1,12 @@
-#include "tools/draw/render.h"
+#include "render.h"
 
 #include <ostream>
 
-#include "drawing/redraw.h"
-#include "tools/draw/file_bytes.h"
-#include "tools/draw/png_output.h"
-#include "tools/draw/svg_output.h"
-#include "tools/front/run_on_input.h"
+#include "file_bytes.h"
+#include "png_output.h"
+#include "redraw.h"
+#include "run_on_input.h"
+#include "svg_output.h"
 
 namespace katalog {
 

@@ -1,4 +1,4 @@
-#include "tools/draw/sheet.h"
+#include "sheet.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -8,14 +8,14 @@
 #include <system_error>
 #include <vector>
 
-#include "drawing/box_fit.h"
-#include "scene/object_files.h"
-#include "scene/reader.h"
-#include "tools/draw/page_saves.h"
-#include "tools/draw/sheet_page.h"
-#include "tools/front/fault_report.h"
-#include "tools/front/in_order.h"
-#include "tools/front/usage.h"
+#include "box_fit.h"
+#include "fault_report.h"
+#include "in_order.h"
+#include "object_files.h"
+#include "page_saves.h"
+#include "reader.h"
+#include "sheet_page.h"
+#include "usage.h"
 
 namespace katalog {
 

@@ -1,13 +1,13 @@
-#include "tools/draw/sheet_cell.h"
+#include "sheet_cell.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "drawing/redraw.h"
-#include "scene/caption_text.h"
-#include "tools/draw/palette_image.h"
-#include "tools/draw/xml_text.h"
+#include "caption_text.h"
+#include "palette_image.h"
+#include "redraw.h"
+#include "xml_text.h"
 
 namespace katalog {
 

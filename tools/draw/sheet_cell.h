@@ -9,10 +9,10 @@
 #include <QImage>
 #include <QPoint>
 
-#include "drawing/view.h"
-#include "scene/read_fault.h"
-#include "scene/scene.h"
-#include "tools/draw/sheet_layout.h"
+#include "read_fault.h"
+#include "scene.h"
+#include "sheet_layout.h"
+#include "view.h"
 
 class QPainter;
 

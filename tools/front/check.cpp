@@ -1,4 +1,4 @@
-#include "tools/front/check.h"
+#include "check.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -10,12 +10,12 @@
 #include <system_error>
 #include <vector>
 
-#include "scene/object_files.h"
-#include "scene/reader.h"
-#include "tools/front/fault_report.h"
-#include "tools/front/in_order.h"
-#include "tools/front/input.h"
-#include "tools/front/usage.h"
+#include "fault_report.h"
+#include "in_order.h"
+#include "input.h"
+#include "object_files.h"
+#include "reader.h"
+#include "usage.h"
 
 namespace katalog {
 

@@ -1,4 +1,4 @@
-#include "tools/front/diff.h"
+#include "diff.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,13 +6,13 @@
 #include <sstream>
 #include <system_error>
 
-#include "scene/caption_text.h"
-#include "scene/object_files.h"
-#include "scene/reader.h"
-#include "tools/front/fault_report.h"
-#include "tools/front/in_order.h"
-#include "tools/front/scene_diff.h"
-#include "tools/front/usage.h"
+#include "caption_text.h"
+#include "fault_report.h"
+#include "in_order.h"
+#include "object_files.h"
+#include "reader.h"
+#include "scene_diff.h"
+#include "usage.h"
 
 namespace katalog {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/front/options.h"
-#include "tools/front/variant_reads.h"
+#include "options.h"
+#include "variant_reads.h"
 
 namespace katalog {
 

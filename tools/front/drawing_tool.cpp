@@ -1,12 +1,12 @@
-#include "tools/front/drawing_tool.h"
+#include "drawing_tool.h"
 
 #include <filesystem>
 #include <iostream>
 #include <system_error>
 
-#include "tools/front/own_location.h"
-#include "tools/front/run_instead.h"
-#include "tools/front/usage.h"
+#include "own_location.h"
+#include "run_instead.h"
+#include "usage.h"
 
 namespace katalog {
 

@@ -1,15 +1,15 @@
-#include "tools/front/dump.h"
+#include "dump.h"
 
 #include <ostream>
 #include <span>
 #include <string>
 
-#include "scene/caption_text.h"
-#include "tools/front/dump_text.h"
-#include "tools/front/fault_report.h"
-#include "tools/front/json_text.h"
-#include "tools/front/run_on_input.h"
-#include "tools/front/usage.h"
+#include "caption_text.h"
+#include "dump_text.h"
+#include "fault_report.h"
+#include "json_text.h"
+#include "run_on_input.h"
+#include "usage.h"
 
 namespace katalog {
 

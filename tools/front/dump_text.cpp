@@ -1,12 +1,12 @@
-#include "tools/front/dump_text.h"
+#include "dump_text.h"
 
 #include <ostream>
 
-#include "scene/reader.h"
-#include "tools/front/fault_report.h"
-#include "tools/front/object_text.h"
-#include "tools/front/sequence_alignment.h"
-#include "tools/front/usage.h"
+#include "fault_report.h"
+#include "object_text.h"
+#include "reader.h"
+#include "sequence_alignment.h"
+#include "usage.h"
 
 namespace katalog {
 

@@ -1,9 +1,9 @@
-#include "tools/front/fault_report.h"
+#include "fault_report.h"
 
 #include <ostream>
 
-#include "scene/caption_text.h"
-#include "tools/front/usage.h"
+#include "caption_text.h"
+#include "usage.h"
 
 namespace katalog {
 

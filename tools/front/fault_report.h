@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scene/read_fault.h"
+#include "read_fault.h"
 
 namespace katalog {
 

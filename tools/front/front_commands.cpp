@@ -1,10 +1,10 @@
-#include "tools/front/front_commands.h"
+#include "front_commands.h"
 
-#include "tools/front/check.h"
-#include "tools/front/diff.h"
-#include "tools/front/dump.h"
-#include "tools/front/in_order.h"
-#include "tools/front/usage.h"
+#include "check.h"
+#include "diff.h"
+#include "dump.h"
+#include "in_order.h"
+#include "usage.h"
 
 namespace katalog {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <ostream>
 
-#include "tools/front/options.h"
+#include "options.h"
 
 namespace katalog {
 

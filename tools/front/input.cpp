@@ -1,10 +1,10 @@
-#include "tools/front/input.h"
+#include "input.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
 
-#include "scene/reader.h"
+#include "reader.h"
 
 namespace katalog {
 

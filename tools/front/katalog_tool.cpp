@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/front/drawing_tool.h"
-#include "tools/front/front_commands.h"
-#include "tools/front/options.h"
-#include "tools/front/usage.h"
+#include "drawing_tool.h"
+#include "front_commands.h"
+#include "options.h"
+#include "usage.h"
 
 int main(int argc, char** argv) {
     using namespace katalog;

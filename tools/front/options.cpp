@@ -1,4 +1,4 @@
-#include "tools/front/options.h"
+#include "options.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,8 +6,8 @@
 #include <optional>
 #include <utility>
 
-#include "scene/ascii_case.h"
-#include "tools/front/input.h"
+#include "ascii_case.h"
+#include "input.h"
 
 namespace katalog {
 

@@ -9,9 +9,9 @@
 #include <variant>
 #include <vector>
 
-#include "drawing/view_geometry.h"
-#include "scene/read_fault.h"
-#include "tools/front/sheet_limits.h"
+#include "read_fault.h"
+#include "sheet_limits.h"
+#include "view_geometry.h"
 
 namespace katalog {
 

@@ -1,4 +1,4 @@
-#include "tools/front/own_location.h"
+#include "own_location.h"
 
 namespace katalog {
 

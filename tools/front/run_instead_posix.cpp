@@ -1,4 +1,4 @@
-#include "tools/front/run_instead.h"
+#include "run_instead.h"
 
 #include <unistd.h>
 

@@ -1,11 +1,11 @@
-#include "tools/front/run_on_input.h"
+#include "run_on_input.h"
 
 #include <ostream>
 
-#include "scene/reader.h"
-#include "tools/front/fault_report.h"
-#include "tools/front/input.h"
-#include "tools/front/usage.h"
+#include "fault_report.h"
+#include "input.h"
+#include "reader.h"
+#include "usage.h"
 
 namespace katalog {
 

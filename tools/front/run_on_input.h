@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "scene/read_fault.h"
-#include "scene/scene.h"
+#include "read_fault.h"
+#include "scene.h"
 
 namespace katalog {
 

@@ -3,7 +3,7 @@
 // under each drawing box. Plain numbers, so that the command line is parsed without Qt; the
 // layout (sheet_layout.h) places things by them.
 
-#include "drawing/view_geometry.h"
+#include "view_geometry.h"
 
 namespace katalog {
 

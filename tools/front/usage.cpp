@@ -1,4 +1,4 @@
-#include "tools/front/usage.h"
+#include "usage.h"
 
 namespace katalog {
 

@@ -1,8 +1,8 @@
-#include "tools/front/variant_reads.h"
+#include "variant_reads.h"
 
-#include "scene/reader.h"
-#include "tools/front/fault_report.h"
-#include "tools/front/input.h"
+#include "fault_report.h"
+#include "input.h"
+#include "reader.h"
 
 namespace katalog {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "scene/ordered_scene.h"
-#include "scene/read_fault.h"
-#include "tools/front/options.h"
+#include "options.h"
+#include "ordered_scene.h"
+#include "read_fault.h"
 
 namespace katalog {
 
