@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "temp_folder.h"
 #include "tool_run.h"
@@ -17,13 +18,11 @@ using testing::TempFolder;
 
 class GitTextconv : public ::testing::Test {
 protected:
-    // Runs a shell command in the repository and gives what it printed (both streams).
-    std::string Git(const std::string& command) {
-        const std::string script =
-            "cd '" + (folder_.Path() / "repo").string() + "' && " + command + " >../git.out 2>&1";
-        EXPECT_EQ(std::system(script.c_str()), 0) << command << ":\n"
-                                                  << testing::ReadBytes(folder_.Path() / "git.out");
-        return testing::ReadBytes(folder_.Path() / "git.out");
+    // Runs git with `args` in the repository and gives what it printed (both streams).
+    std::string Git(const std::vector<std::string>& args) {
+        const testing::ToolRun run = testing::RunProgram("git", folder_.Path() / "repo", args);
+        EXPECT_EQ(run.status, 0) << "git " << args.front() << ":\n" << run.out << run.err;
+        return run.out + run.err;
     }
 
     void SetUp() override {
@@ -31,12 +30,16 @@ protected:
         setenv("GIT_CONFIG_NOSYSTEM", "1", 1);
         setenv("GIT_CONFIG_GLOBAL", "/dev/null", 1);
         std::filesystem::create_directory(folder_.Path() / "repo");
-        Git("git init -q . && git config user.name Tester && git config user.email tester@example.org");
-        Git(std::string("git config diff.katalog.textconv '") + KATALOG_TOOL + " dump --text'");
+        Git({"init", "-q", "."});
+        Git({"config", "user.name", "Tester"});
+        Git({"config", "user.email", "tester@example.org"});
+        // git hands the textconv to a shell, as the README's setup does.
+        Git({"config", "diff.katalog.textconv", std::string("'") + KATALOG_TOOL + "' dump --text"});
         folder_.Write("repo/.gitattributes", "*.obj diff=katalog\n");
         folder_.Write("repo/semafor.obj",
                       "caption Semafor\nline 0 0 1,5 0 1 black 0\ncircle 0 5 1 0.2 red white 1\n");
-        Git("git add . && git commit -q -m first");
+        Git({"add", "."});
+        Git({"commit", "-q", "-m", "first"});
     }
 
     const TempFolder folder_;
@@ -46,22 +49,22 @@ TEST_F(GitTextconv, HidesASpellingOnlyChangeAndShowsARealOne) {
     folder_.Write(
         "repo/semafor.obj",
         "caption Semafor\r\n# the mast\r\nline 0 0 1.5 0 1 0 0\r\ncircle 0 5 1 .2 $FF 16777215 1\r\n");
-    EXPECT_EQ(Git("git diff"), "");
-    EXPECT_NE(Git("git diff --no-textconv"), "");  // the bytes did change
-    Git("git commit -q -a -m spelling");
+    EXPECT_EQ(Git({"diff"}), "");
+    EXPECT_NE(Git({"diff", "--no-textconv"}), "");  // the bytes did change
+    Git({"commit", "-q", "-a", "-m", "spelling"});
 
     folder_.Write("repo/semafor.obj",
                   "caption Semafor\nline 0 0 1.5 0 1 0 0\ncircle 0 5 1 .2 green white 1\n");
-    const std::string change = Git("git diff");
+    const std::string change = Git({"diff"});
     EXPECT_NE(change.find("\n-circle 0 5 1 0.2 255 16777215 1\n+circle 0 5 1 0.2 57344 16777215 1\n"),
               std::string::npos)
         << change;
     EXPECT_EQ(change.find("\n-line"), std::string::npos) << change;
     EXPECT_EQ(change.find("\n+line"), std::string::npos) << change;
-    Git("git commit -q -a -m green");
+    Git({"commit", "-q", "-a", "-m", "green"});
 
     // The history tells the same: the spelling commit shows nothing, the real one its line.
-    const std::string log = Git("git log -p --format=commit:%s");
+    const std::string log = Git({"log", "-p", "--format=commit:%s"});
     EXPECT_NE(log.find("commit:spelling\n\ncommit:first\n"), std::string::npos) << log;
     EXPECT_NE(log.find("+circle 0 5 1 0.2 57344 16777215 1\n"), std::string::npos) << log;
 }
@@ -69,7 +72,7 @@ TEST_F(GitTextconv, HidesASpellingOnlyChangeAndShowsARealOne) {
 TEST_F(GitTextconv, ShowsAFileTurningFaultyWithoutStoppingGit) {
     folder_.Write("repo/semafor.obj",
                   "caption Semafor\nline 0 0 1,5 0 1 black 0\ncircle 0 5 1 0.2 rot white 1\n");
-    const std::string change = Git("git diff");
+    const std::string change = Git({"diff"});
     EXPECT_NE(change.find("+# faulty line 3: circle: field 5 (penColor): \"rot\" is not an integer\n"),
               std::string::npos)
         << change;

@@ -18,17 +18,18 @@ std::string ReadBytes(const std::filesystem::path& file) {
     return bytes.str();
 }
 
-ToolRun RunTool(const std::filesystem::path& folder, const std::vector<std::string>& args,
-                const std::string& input, const ProcessLimits& limits) {
+ToolRun RunProgram(const std::string& program, const std::filesystem::path& folder,
+                   const std::vector<std::string>& args, const std::string& input,
+                   const ProcessLimits& limits) {
     // A QString cannot carry an argument that is not UTF-8 (a Windows-1250 file name), so the
-    // child starts the tool with the arguments' bytes itself, once its limits are set. Everything
+    // child starts the program with the arguments' bytes itself, once its limits are set. Everything
     // it calls there is async-signal-safe; the vector is made here, before the fork.
-    std::vector<char*> argv{const_cast<char*>(KATALOG_TOOL)};
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
 
     QProcess tool;
-    tool.setProgram(QStringLiteral(KATALOG_TOOL));
+    tool.setProgram(QString::fromStdString(program));
     tool.setWorkingDirectory(QString::fromStdString(folder.string()));
     tool.setChildProcessModifier([&argv, &limits] {
         if (limits.file_size) {
@@ -36,7 +37,7 @@ ToolRun RunTool(const std::filesystem::path& folder, const std::vector<std::stri
             ::setrlimit(RLIMIT_FSIZE, &size);
         }
         if (limits.ignore_file_size_signal) std::signal(SIGXFSZ, SIG_IGN);
-        ::execv(argv[0], argv.data());
+        ::execvp(argv[0], argv.data());
         ::_exit(127);  // as a shell ends when it cannot run the command
     });
 
@@ -53,6 +54,11 @@ ToolRun RunTool(const std::filesystem::path& folder, const std::vector<std::stri
     run.out = tool.readAllStandardOutput().toStdString();
     run.err = tool.readAllStandardError().toStdString();
     return run;
+}
+
+ToolRun RunTool(const std::filesystem::path& folder, const std::vector<std::string>& args,
+                const std::string& input, const ProcessLimits& limits) {
+    return RunProgram(KATALOG_TOOL, folder, args, input, limits);
 }
 
 }  // namespace katalog::testing

@@ -1,6 +1,6 @@
 #pragma once
-// Runs the built katalog-tool as a separate process, the way a catalogue maintainer does, and
-// captures what it prints and how it ends.
+// Runs the built katalog-tool (or another program the tests drive, such as git) as a separate
+// process, the way a catalogue maintainer does, and captures what it prints and how it ends.
 
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +21,12 @@ struct ProcessLimits {
     std::optional<uint64_t> file_size;     // the most bytes it may write into one file (RLIMIT_FSIZE)
     bool ignore_file_size_signal = false;  // SIGXFSZ ignored: a write past the limit fails instead
 };
+
+// Runs `program` (a path, or a name looked up in PATH) with `args`, their bytes exactly, in
+// `folder`, feeding `input` to its standard input, under `limits`.
+ToolRun RunProgram(const std::string& program, const std::filesystem::path& folder,
+                   const std::vector<std::string>& args, const std::string& input = {},
+                   const ProcessLimits& limits = {});
 
 // Runs katalog-tool with `args` (their bytes exactly, as a shell would pass them) in `folder`,
 // feeding `input` to its standard input, under `limits`.
