@@ -49,7 +49,8 @@ class FarLines : public ::testing::TestWithParam<FarLine> {};
 
 // A line whose ends lie 1e7 pixels away lands on the pixels of the same line with near ends.
 TEST_P(FarLines, LandsWhereTheSameLineWithNearEndsDoes) {
-    const auto [direction, width] = GetParam();
+    const QPointF direction = GetParam().direction;
+    const double width = GetParam().width;
     const QImage far = PaintWithCanvas([&](Canvas& c) {
         c.SetPenWidth(width);
         c.MoveTo(Along(direction, -1e7).x(), Along(direction, -1e7).y());

@@ -26,8 +26,8 @@ QImage Stripes(int width, int height, int colors) {
 struct PngCase {
     int colors;
     int width;
-    int bitDepth;   // as the file's header says
-    int colorType;  // 3: palette, 2: RGB
+    int bit_depth;   // as the file's header says
+    int color_type;  // 3: palette, 2: RGB
 };
 
 TEST(Png, ReadsBackToTheSamePixelsWithTheFewestBits) {
@@ -44,8 +44,8 @@ TEST(Png, ReadsBackToTheSamePixelsWithTheFewestBits) {
         EXPECT_TRUE(read.convertToFormat(QImage::Format_RGB32) == image)
             << c.colors << " colours, " << c.width;
         ASSERT_GT(bytes.size(), 26);
-        EXPECT_EQ(bytes[24], c.bitDepth) << c.colors;
-        EXPECT_EQ(bytes[25], c.colorType) << c.colors;
+        EXPECT_EQ(bytes[24], c.bit_depth) << c.colors;
+        EXPECT_EQ(bytes[25], c.color_type) << c.colors;
     }
 }
 

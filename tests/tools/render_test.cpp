@@ -40,10 +40,10 @@ struct Settings {
     bool color;
     int zoom;
     std::string shift;
-    float shiftValue;
+    float shift_value;
     int tracks;
     std::string scale = "1";
-    double scaleValue = 1;
+    double scale_value = 1;
 };
 
 void PrintTo(const Settings& s, std::ostream* out) {
@@ -75,7 +75,7 @@ TEST_P(RenderPng, IsTheViewersSurfacePixelForPixel) {
 
     Scene scene;
     ASSERT_FALSE(LoadObjectFile(scene, file, s.color));
-    const View view{ScaleForPosition(s.zoom), s.shiftValue, s.tracks, s.scaleValue};
+    const View view{ScaleForPosition(s.zoom), s.shift_value, s.tracks, s.scale_value};
     const QImage expected = RenderSurface(scene, view);
     const QImage written(QString::fromStdString((folder.Path() / "out.png").string()));
     ASSERT_EQ(written.size(), QSize(SurfacePixels(view), SurfacePixels(view)));

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(StartFolderTest, WithoutAnArgument) {
     const struct {
-        const char* workingDirectory;
+        const char* working_directory;
         std::optional<std::string> remembered;
         const char* shown;
     } cases[] = {
@@ -47,12 +47,12 @@ TEST_F(StartFolderTest, WithoutAnArgument) {
         {"empty", "gone", "empty"},             // a remembered folder that is no more
         {"empty", "catalogue/a.obj", "empty"},  // nor is a file a folder
     };
-    for (const auto& [workingDirectory, remembered, shown] : cases) {
+    for (const auto& [working_directory, remembered, shown] : cases) {
         const std::optional<fs::path> memory = remembered ? std::optional(At(*remembered)) : std::nullopt;
-        const StartFolder start = ChooseStartFolder(std::nullopt, At(workingDirectory), memory);
+        const StartFolder start = ChooseStartFolder(std::nullopt, At(working_directory), memory);
         EXPECT_EQ(start.target, (CatalogueTarget{At(shown), std::nullopt}))
-            << workingDirectory << " " << remembered.value_or("-");
-        EXPECT_FALSE(start.fault.has_value()) << workingDirectory;
+            << working_directory << " " << remembered.value_or("-");
+        EXPECT_FALSE(start.fault.has_value()) << working_directory;
     }
 }
 
