@@ -5,7 +5,8 @@
 #include <cerrno>
 #include <cstring>
 #include <iterator>
-#include <unistd.h>
+
+#include "scene/file_pieces.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -28,7 +29,8 @@ const char* FindLineByte(const char* p, const char* end) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, lf), _mm_cmpeq_epi8(chunk, cr)),
                                           _mm_cmpeq_epi8(chunk, ctrl_z));
-        if (const int mask = _mm_movemask_epi8(hits); mask != 0) return p + std::countr_zero(static_cast<unsigned>(mask));
+        if (const int mask = _mm_movemask_epi8(hits); mask != 0)
+            return p + std::countr_zero(static_cast<unsigned>(mask));
     }
 #endif
     while (p != end && *p != '\n' && *p != '\r' && *p != kCtrlZ) ++p;
@@ -95,7 +97,8 @@ LineSource::Status LineSource::Next(std::string_view& text, UsedLength used) {
     }
 }
 
-LineSource::Status LineSource::TakeLine(std::string_view line_text, const char* next, std::string_view& text) {
+LineSource::Status LineSource::TakeLine(std::string_view line_text, const char* next,
+                                        std::string_view& text) {
     text = line_text;
     pos_ = next;
     ++lines_;
@@ -164,23 +167,15 @@ bool LineSource::Refill() {
     char* const fill = buffer_.get() + kept;
     pos_ = buffer_.get();
     end_ = fill;
-    for (;;) {
-        size_t room = capacity_ - kept;
-        if (positioned_) room = static_cast<size_t>(std::min<uint64_t>(room, limit_ - offset_));
-        if (room == 0) return false;
-        const ssize_t got = positioned_ ? ::pread(fd_, fill, room, static_cast<off_t>(offset_))
-                                        : ::read(fd_, fill, room);
-        if (got > 0) {
-            end_ = fill + got;
-            offset_ += static_cast<uint64_t>(got);
-            return true;
-        }
-        if (got == 0) return false;
-        if (errno != EINTR) {
-            read_error_ = std::error_code(errno, std::system_category());
-            return false;
-        }
-    }
+    size_t room = capacity_ - kept;
+    if (positioned_) room = static_cast<size_t>(std::min<uint64_t>(room, limit_ - offset_));
+    if (room == 0) return false;
+    const std::ptrdiff_t got = positioned_ ? ReadPieceAt(fd_, fill, room, offset_, read_error_)
+                                           : ReadPiece(fd_, fill, room, read_error_);
+    if (got <= 0) return false;
+    end_ = fill + got;
+    offset_ += static_cast<uint64_t>(got);
+    return true;
 }
 
 }  // namespace katalog

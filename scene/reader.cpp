@@ -1,17 +1,16 @@
 #include "scene/reader.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <cstdint>
 #include <thread>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
+#include "scene/file_pieces.h"
 #include "scene/line_cuts.h"
 #include "scene/line_source.h"
 #include "scene/object_parser.h"
+#include "scene/path_text.h"
 
 namespace katalog {
 
@@ -43,30 +42,22 @@ private:
 
 class OpenFile {
 public:
-    explicit OpenFile(const std::filesystem::path& path)
-        : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        if (fd_ < 0) throw OpenError(path, std::error_code(errno, std::system_category()));
-        struct stat info {};
-        if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
-            ::close(fd_);
-            throw OpenError(path, std::error_code(EISDIR, std::system_category()));
-        }
+    explicit OpenFile(const std::filesystem::path& path) {
+        std::error_code error;
+        fd_ = OpenToRead(path, error);
+        if (fd_ < 0) throw OpenError(path, error);
     }
-    ~OpenFile() { ::close(fd_); }
+    ~OpenFile() { CloseFile(fd_); }
 
     // The size of a regular file; 0 for anything else (a pipe, a device), which is read in one go.
-    uint64_t RegularSize() const {
-        struct stat info {};
-        if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return 0;
-        return static_cast<uint64_t>(info.st_size);
-    }
+    uint64_t RegularSize() const { return RegularFileSize(fd_).value_or(0); }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
     int Fd() const { return fd_; }
 
 private:
-    int fd_;
+    int fd_ = -1;
 };
 
 template <class Sink>
@@ -119,7 +110,8 @@ std::optional<ReadFault> CheckInPieces(const OpenFile& file, bool WantColor, siz
                         try {
                             faults[k] = CheckPiece(file.Fd(), cuts[k], cuts[k + 1], WantColor);
                         } catch (...) {
-                            faults[k] = LineFault(0, Section::Both, "not read");  // settled by the read in one go
+                            faults[k] =
+                                LineFault(0, Section::Both, "not read");  // settled by the read in one go
                         }
                     });
                 } catch (const std::exception&) {
@@ -132,8 +124,9 @@ std::optional<ReadFault> CheckInPieces(const OpenFile& file, bool WantColor, siz
         const auto faulty = [](const std::optional<ReadFault>& fault) { return fault.has_value(); };
         if (all_started && std::none_of(faults.begin(), faults.end(), faulty)) return std::nullopt;
     }
-    // Positioned reads leave the descriptor's offset at the start.
-    LineSource lines(file.Fd());
+    // The pieces may have moved the descriptor's offset (they do on Windows): a file that was
+    // cut is read again from its start by position.
+    LineSource lines = cuts.empty() ? LineSource(file.Fd()) : LineSource(file.Fd(), 0, UINT64_MAX);
     DiscardingSink sink;
     return ParseObjectLines(lines, sink, WantColor);
 }
@@ -141,7 +134,7 @@ std::optional<ReadFault> CheckInPieces(const OpenFile& file, bool WantColor, siz
 }  // namespace
 
 OpenError::OpenError(std::filesystem::path path, std::error_code code)
-    : std::runtime_error("cannot open " + path.string() + ": " + code.message()),
+    : std::runtime_error("cannot open " + TextOfPath(path) + ": " + code.message()),
       path_(std::move(path)),
       code_(code) {}
 
@@ -155,7 +148,8 @@ std::optional<ReadFault> ReadObjectText(Scene& scene, std::string_view bytes, bo
     return ReadText(bytes, scene, WantColor);
 }
 
-std::optional<ReadFault> LoadObjectFile(OrderedScene& scene, const std::filesystem::path& path, bool WantColor) {
+std::optional<ReadFault> LoadObjectFile(OrderedScene& scene, const std::filesystem::path& path,
+                                        bool WantColor) {
     scene.Clear();
     return ReadFile(path, scene, WantColor);
 }

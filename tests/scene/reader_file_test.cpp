@@ -1,8 +1,9 @@
 #include "scene/reader.h"
 
-#include <fcntl.h>
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <cerrno>
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "scene/file_pieces.h"
 #include "scene/line_source.h"
 #include "scene/object_parser.h"
 #include "scene/temp_folder.h"
@@ -33,9 +35,9 @@ std::string ReadBytes(const std::filesystem::path& path) {
 std::string Describe(const Scene& scene) {
     std::string text = "caption " + scene.ObjCaption + "\n";
     for (const TSegment& s : scene.Segments) {
-        text += "line " + std::to_string(s.X1) + " " + std::to_string(s.Y1) + " " + std::to_string(s.X2) + " " +
-                std::to_string(s.Y2) + " " + std::to_string(s.Width) + " " + std::to_string(s.Color) + " " +
-                std::to_string(s.Layer) + "\n";
+        text += "line " + std::to_string(s.X1) + " " + std::to_string(s.Y1) + " " + std::to_string(s.X2) +
+                " " + std::to_string(s.Y2) + " " + std::to_string(s.Width) + " " + std::to_string(s.Color) +
+                " " + std::to_string(s.Layer) + "\n";
     }
     for (const TCircle& c : scene.Circles) {
         text += "circle " + std::to_string(c.X) + " " + std::to_string(c.Y) + " " + std::to_string(c.Radius) +
@@ -75,15 +77,16 @@ TEST(LoadObjectFile, EmptiesTheSceneThenThrowsWhenTheFileCannotBeOpened) {
     ASSERT_FALSE(LoadObjectFile(scene, kSemafor, false));
     const struct {
         std::filesystem::path path;
-        int error;
-    } cases[] = {{folder.Path() / "missing.obj", ENOENT}, {folder.Path(), EISDIR}};
+        std::errc error;
+    } cases[] = {{folder.Path() / "missing.obj", std::errc::no_such_file_or_directory},
+                 {folder.Path(), std::errc::is_a_directory}};
     for (const auto& c : cases) {
         try {
             LoadObjectFile(scene, c.path, false);
             ADD_FAILURE() << "no OpenError for " << c.path;
         } catch (const OpenError& error) {
             EXPECT_EQ(error.Path(), c.path);
-            EXPECT_EQ(error.Code(), std::error_code(c.error, std::system_category()));
+            EXPECT_EQ(error.Code(), c.error) << error.Code().message();
             EXPECT_NE(std::string(error.what()).find(c.path.string()), std::string::npos);
         }
         EXPECT_TRUE(scene.Circles.empty());
@@ -148,11 +151,13 @@ TEST(CheckObjectFile, InPiecesFindsTheSameFirstFaultAsInOneGo) {
         {"clean", "caption A\n" + good + good + good + good + "circle 0 0 1 0.1 0 -1 2"},
         {"fault late", good + good + good + good + good + "line 0 0 0 0 0 0 x\n" + good},
         {"fault early", "line 0\n" + good + good + good + "line 0 0 0 0 0 0 x\n"},
-        {"fault only in the colour variant", good + "colored\n" + good + good + "circle 0 0 z 0 0 0 0\n" + good +
-                                                 "both\n" + good},
-        {"colour section before the cut, fault after it", "colored\n" + good + good + good + good + "line 1\n" + good},
+        {"fault only in the colour variant",
+         good + "colored\n" + good + good + "circle 0 0 z 0 0 0 0\n" + good + "both\n" + good},
+        {"colour section before the cut, fault after it",
+         "colored\n" + good + good + good + good + "line 1\n" + good},
         {"a Ctrl-Z ends the file before the fault", good + good + "\x1a line 1\n" + good + "line x\n" + good},
-        {"a lone CR and a long line", good + "line 1 2\r3 4 0 0 0\n" + long_line + good + good + "line 1 2 3\n"},
+        {"a lone CR and a long line",
+         good + "line 1 2\r3 4 0 0 0\n" + long_line + good + good + "line 1 2 3\n"},
         {"no line end at all", long_line.substr(0, long_line.size() - 1)},
         {"empty", ""},
     };
@@ -214,12 +219,13 @@ TEST(ParseObjectLines, HoldsALongLineOnlyAsFarAsItIsUsed) {
             SCOPED_TRACE(std::string(c.what) + (want_color ? ", colour" : ", mono"));
             Scene from_text;
             const auto text_fault = ReadObjectText(from_text, c.text, want_color);
-            const int fd = ::open(path.c_str(), O_RDONLY);
-            ASSERT_GE(fd, 0);
+            std::error_code error;
+            const int fd = OpenToRead(path, error);
+            ASSERT_GE(fd, 0) << error.message();
             LineSource lines(fd, kChunk);
             Scene streamed;
             const auto fault = ParseObjectLines(lines, streamed, want_color);
-            ::close(fd);
+            CloseFile(fd);
             EXPECT_LE(lines.Capacity(), c.most_capacity);
             ASSERT_EQ(fault.has_value(), text_fault.has_value());
             if (fault) {
@@ -231,6 +237,7 @@ TEST(ParseObjectLines, HoldsALongLineOnlyAsFarAsItIsUsed) {
     }
 }
 
+#ifndef _WIN32
 // A `line` line with no end (a line of lines) is faulty as soon as its seven fields are there,
 // while the writer is still writing. (Should that break, the writer stops at 256 MiB, so that the
 // test fails instead of hanging.)
@@ -283,6 +290,7 @@ TEST(ParseObjectLines, AReadFailureIsAFaultOnTheLineBeingRead) {
     EXPECT_EQ(scene.Segments.size(), 1u);
     EXPECT_TRUE(scene.Circles.empty());
 }
+#endif
 
 }  // namespace
 }  // namespace katalog

@@ -1,21 +1,27 @@
 #pragma once
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "scene/path_text.h"
 
 namespace katalog::testing {
 
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "katalog-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
+        std::random_device random;
+        const std::filesystem::path temp = std::filesystem::temp_directory_path();
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            path_ = temp / ("katalog-test-" + std::to_string(random()));
+            if (std::filesystem::create_directory(path_)) return;  // false: the name was taken
+        }
+        throw std::runtime_error("cannot make a test folder in " + temp.string());
     }
     ~TempFolder() {
         std::error_code ignored;
@@ -26,9 +32,9 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
 
-    // Writes `bytes` to the file `name` in the folder and gives its path.
-    std::filesystem::path Write(const std::string& name, std::string_view bytes) const {
-        const std::filesystem::path file = path_ / name;
+    // Writes `bytes` to the file `name` (UTF-8) in the folder and gives its path.
+    std::filesystem::path Write(std::string_view name, std::string_view bytes) const {
+        const std::filesystem::path file = path_ / PathOfText(name);
         std::ofstream out(file, std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!out) throw std::runtime_error("cannot write " + file.string());
