@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "scene/object_files.h"
+#include "scene/path_text.h"
 #include "scene/reader.h"
 #include "tools/fault_report.h"
 #include "tools/in_order.h"
@@ -68,7 +69,7 @@ public:
                 const std::string bytes = ReadStandardInput();
                 return FaultsOf(variants_, [&](bool WantColor) { return CheckObjectText(bytes, WantColor); });
             }));
-        } else if (std::filesystem::is_directory(path, ignored)) {
+        } else if (std::filesystem::is_directory(PathOfText(path), ignored)) {
             Folder(path);
         } else {
             Print(File(path));
@@ -79,22 +80,23 @@ public:
 
 private:
     // The files are checked side by side and reported in the list's order.
-    void Folder(const std::filesystem::path& folder) {
+    void Folder(const std::string& folder) {
         std::vector<std::string> names;
         try {
-            names = ListObjectFiles(folder);
+            names = ListObjectFiles(PathOfText(folder));
         } catch (const std::system_error& error) {
             Raise(ReportFailure(err_, error.what()));
             return;
         }
         RunInOrder<FileReport>(
-            names.size(), workers_, [&](size_t i) { return File((folder / names[i]).string()); },
+            names.size(), workers_, [&](size_t i) { return File(JoinedPath(folder, names[i])); },
             [&](size_t, FileReport& report) { Print(report); });
     }
 
     FileReport File(const std::string& path) const {
         return ReportOf(path, [&] {
-            return FaultsOf(variants_, [&](bool WantColor) { return CheckObjectFile(path, WantColor); });
+            return FaultsOf(variants_,
+                            [&](bool WantColor) { return CheckObjectFile(PathOfText(path), WantColor); });
         });
     }
 

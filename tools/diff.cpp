@@ -8,6 +8,7 @@
 
 #include "scene/caption_text.h"
 #include "scene/object_files.h"
+#include "scene/path_text.h"
 #include "scene/reader.h"
 #include "tools/fault_report.h"
 #include "tools/in_order.h"
@@ -27,8 +28,8 @@ std::string Tagged(const Difference& difference, std::string_view variant) {
 }
 
 // Reads both files; a fault goes to `err`, as check would say it.
-bool ReadPair(const std::string& before, const std::string& after, Variants variants, VariantReads& before_reads,
-              VariantReads& after_reads, std::ostream& err) {
+bool ReadPair(const std::string& before, const std::string& after, Variants variants,
+              VariantReads& before_reads, VariantReads& after_reads, std::ostream& err) {
     try {
         before_reads = ReadVariants(before, variants);
         after_reads = ReadVariants(after, variants);
@@ -60,7 +61,8 @@ struct PairedName {
     bool after = false;
 };
 
-std::vector<PairedName> PairNames(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+std::vector<PairedName> PairNames(const std::vector<std::string>& before,
+                                  const std::vector<std::string>& after) {
     std::vector<PairedName> paired;
     size_t i = 0;
     size_t j = 0;
@@ -96,7 +98,7 @@ NameReport CompareName(const DiffOptions& options, const PairedName& paired) {
     std::ostringstream err;
     VariantReads before;
     VariantReads after;
-    if (!ReadPair((fs::path(options.before) / paired.name).string(), (fs::path(options.after) / paired.name).string(),
+    if (!ReadPair(JoinedPath(options.before, paired.name), JoinedPath(options.after, paired.name),
                   options.variants, before, after, err)) {
         report.status = ExitFailure;
     } else if (const std::vector<std::string> lines = DifferenceLines(before, after, options.variants);
@@ -104,8 +106,9 @@ NameReport CompareName(const DiffOptions& options, const PairedName& paired) {
         ChangedObject& changed = report.changed.emplace(ChangedObject{paired.name});
         for (const std::string& line : lines) ++(line.front() == '-' ? changed.removed : changed.added);
         report.out = "changed " + shown + ": " + std::to_string(lines.size()) +
-                     (lines.size() == 1 ? " difference (" : " differences (") + std::to_string(changed.removed) +
-                     " removed, " + std::to_string(changed.added) + " added)\n";
+                     (lines.size() == 1 ? " difference (" : " differences (") +
+                     std::to_string(changed.removed) + " removed, " + std::to_string(changed.added) +
+                     " added)\n";
         report.status = ExitDifferent;
     }
     report.err = std::move(err).str();
@@ -116,7 +119,8 @@ int DiffFolders(const DiffOptions& options, std::ostream& out, std::ostream& err
                 unsigned workers) {
     std::vector<PairedName> names;
     try {
-        names = PairNames(ListObjectFiles(options.before), ListObjectFiles(options.after));
+        names = PairNames(ListObjectFiles(PathOfText(options.before)),
+                          ListObjectFiles(PathOfText(options.after)));
     } catch (const std::system_error& error) {
         return ReportFailure(err, error.what());
     }
@@ -130,17 +134,20 @@ int DiffFolders(const DiffOptions& options, std::ostream& out, std::ostream& err
             status = std::max(status, report.status);
             if (report.changed) changed.push_back(std::move(*report.changed));
         });
-    if (picture && !options.out.empty() && !changed.empty()) status = std::max(status, picture->DrawFolders(changed));
+    if (picture && !options.out.empty() && !changed.empty())
+        status = std::max(status, picture->DrawFolders(changed));
     return status;
 }
 
 }  // namespace
 
-std::vector<std::string> DifferenceLines(const VariantReads& before, const VariantReads& after, Variants variants) {
+std::vector<std::string> DifferenceLines(const VariantReads& before, const VariantReads& after,
+                                         Variants variants) {
     std::vector<std::string> lines;
     if (variants != Variants::Both) {
         const bool WantColor = variants == Variants::Color;
-        for (const Difference& difference : Differences(before.Of(WantColor).scene, after.Of(WantColor).scene)) {
+        for (const Difference& difference :
+             Differences(before.Of(WantColor).scene, after.Of(WantColor).scene)) {
             lines.push_back(Tagged(difference, ""));
         }
         return lines;
@@ -148,11 +155,18 @@ std::vector<std::string> DifferenceLines(const VariantReads& before, const Varia
     // A difference both variants have is told once; one that only one variant has says which.
     const std::vector<Difference> mono = Differences(before.Of(false).scene, after.Of(false).scene);
     const std::vector<Difference> color = Differences(before.Of(true).scene, after.Of(true).scene);
-    for (const AlignedItem& item : Align(mono.size(), color.size(), [&](size_t i, size_t j) { return mono[i] == color[j]; })) {
+    for (const AlignedItem& item :
+         Align(mono.size(), color.size(), [&](size_t i, size_t j) { return mono[i] == color[j]; })) {
         switch (item.side) {
-            case Side::Both: lines.push_back(Tagged(mono[item.first], "")); break;
-            case Side::First: lines.push_back(Tagged(mono[item.first], "[monochrome] ")); break;
-            case Side::Second: lines.push_back(Tagged(color[item.second], "[colour] ")); break;
+            case Side::Both:
+                lines.push_back(Tagged(mono[item.first], ""));
+                break;
+            case Side::First:
+                lines.push_back(Tagged(mono[item.first], "[monochrome] "));
+                break;
+            case Side::Second:
+                lines.push_back(Tagged(color[item.second], "[colour] "));
+                break;
         }
     }
     return lines;
@@ -161,13 +175,14 @@ std::vector<std::string> DifferenceLines(const VariantReads& before, const Varia
 int RunDiff(const DiffOptions& options, std::ostream& out, std::ostream& err, DiffPicture* picture,
             unsigned workers) {
     std::error_code ignored;
-    const bool before_folder = fs::is_directory(options.before, ignored);
-    const bool after_folder = fs::is_directory(options.after, ignored);
+    const bool before_folder = fs::is_directory(PathOfText(options.before), ignored);
+    const bool after_folder = fs::is_directory(PathOfText(options.after), ignored);
     if (before_folder != after_folder) {
-        return ReportFailure(err, "diff compares two files or two folders, not " + options.before + " with " +
-                                      options.after);
+        return ReportFailure(
+            err, "diff compares two files or two folders, not " + options.before + " with " + options.after);
     }
-    return before_folder ? DiffFolders(options, out, err, picture, workers) : DiffFiles(options, out, err, picture);
+    return before_folder ? DiffFolders(options, out, err, picture, workers)
+                         : DiffFiles(options, out, err, picture);
 }
 
 }  // namespace katalog

@@ -12,12 +12,16 @@
 
 namespace katalog {
 
-int RunDrawingTool(char** argv) {
+int RunDrawingTool(const std::vector<std::string>& arguments) {
     // Where this program really lies, whatever name or link it was started by.
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path tool = (error ? std::filesystem::path() : self.parent_path()) / "katalog-tool-draw";
-    ::execv(tool.c_str(), argv);
+    const std::filesystem::path tool =
+        (error ? std::filesystem::path() : self.parent_path()) / "katalog-tool-draw";
+    std::vector<char*> argv{const_cast<char*>(tool.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv(tool.c_str(), argv.data());
     std::cerr << "katalog-tool: cannot start " << tool.string() << ": " << std::strerror(errno) << '\n';
     return ExitFailure;
 }

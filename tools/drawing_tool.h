@@ -2,10 +2,14 @@
 // `katalog-tool-draw`: the commands that draw (render, sheet) and everything else the front does
 // not run itself. It is installed beside `katalog-tool`, which hands it its command line.
 
+#include <string>
+#include <vector>
+
 namespace katalog {
 
-// Replaces this process with katalog-tool-draw from this program's own folder, run with the same
-// arguments. Returns only when that fails, after saying why on stderr, with ExitFailure.
-int RunDrawingTool(char** argv);
+// Runs katalog-tool-draw from this program's own folder with `arguments` (UTF-8, the program's
+// name left out): POSIX replaces this process with it, Windows waits for its exit status. Returns
+// ExitFailure when it cannot be started, after saying why on stderr.
+int RunDrawingTool(const std::vector<std::string>& arguments);
 
 }  // namespace katalog

@@ -32,7 +32,8 @@ struct Overloaded : Handlers... {
 // about its surroundings (a missing runtime folder, say) are not among them; its critical and
 // fatal errors are.
 void KeepQtNotesOut(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "katalog-tool: " << message.toStdString() << '\n';
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << "katalog-tool: " << message.toStdString() << '\n';
 }
 
 // Sheets need fonts for their labels, but no display: unless told otherwise, Qt runs on its
@@ -54,25 +55,25 @@ int main(int argc, char** argv) {
     try {
         command = ParseCommandLine(args);
     } catch (const UsageError& error) {
-        std::cerr << "katalog-tool: " << error.what() << '\n' << SynopsisText() << "Try katalog-tool --help\n";
-        return ExitFailure;
+        return ReportUsageError(std::cerr, error.what());
     }
-    return std::visit(Overloaded{
-                          [](const HelpRequest&) { return std::cout << UsageText(), int{ExitClean}; },
-                          [](const VersionRequest&) { return std::cout << VersionText(), int{ExitClean}; },
-                          [](const CheckOptions& check) { return RunCheck(check, std::cout, std::cerr, MachineCores()); },
-                          [](const DumpOptions& dump) { return RunDump(dump, std::cout, std::cerr); },
-                          [](const RenderOptions& render) { return RunRender(render, std::cerr); },
-                          [](const ExportOptions& batch) { return RunExport(batch, std::cerr, MachineCores()); },
-                          [&](const SheetOptions& sheet) {
-                              return WithFonts(argc, argv, [&] { return RunSheet(sheet, std::cerr, MachineCores()); });
-                          },
-                          [&](const DiffOptions& diff) {
-                              return WithFonts(argc, argv, [&] {
-                                  DrawnDiffPicture picture(diff, std::cerr, MachineCores());
-                                  return RunDiff(diff, std::cout, std::cerr, &picture, MachineCores());
-                              });
-                          },
-                      },
-                      command);
+    return std::visit(
+        Overloaded{
+            [](const HelpRequest&) { return std::cout << UsageText(), int{ExitClean}; },
+            [](const VersionRequest&) { return std::cout << VersionText(), int{ExitClean}; },
+            [](const CheckOptions& check) { return RunCheck(check, std::cout, std::cerr, MachineCores()); },
+            [](const DumpOptions& dump) { return RunDump(dump, std::cout, std::cerr); },
+            [](const RenderOptions& render) { return RunRender(render, std::cerr); },
+            [](const ExportOptions& batch) { return RunExport(batch, std::cerr, MachineCores()); },
+            [&](const SheetOptions& sheet) {
+                return WithFonts(argc, argv, [&] { return RunSheet(sheet, std::cerr, MachineCores()); });
+            },
+            [&](const DiffOptions& diff) {
+                return WithFonts(argc, argv, [&] {
+                    DrawnDiffPicture picture(diff, std::cerr, MachineCores());
+                    return RunDiff(diff, std::cout, std::cerr, &picture, MachineCores());
+                });
+            },
+        },
+        command);
 }

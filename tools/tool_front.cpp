@@ -1,7 +1,8 @@
 // katalog-tool: check, dump and diff without a picture only read, so they run here, in a program
 // that links no Qt: a lint of a large catalogue then costs what reading it costs, not the start-up
-// of Qt's libraries too. Every other command line (render, sheet, diff -o, help, version, and
-// arguments that do not parse) is handed unchanged to katalog-tool-draw, which runs them all.
+// of Qt's libraries too. Help, the version and wrong arguments are answered here as well, so that
+// a build without the drawing half (Windows) still says them. The commands that draw (render,
+// sheet, diff -o) are handed unchanged to katalog-tool-draw.
 
 #include <iostream>
 #include <string_view>
@@ -9,25 +10,32 @@
 #include <vector>
 
 #include "tools/check.h"
+#include "tools/command_line.h"
 #include "tools/diff.h"
 #include "tools/drawing_tool.h"
 #include "tools/dump.h"
 #include "tools/in_order.h"
 #include "tools/options.h"
+#include "tools/usage.h"
 
 int main(int argc, char** argv) {
     using namespace katalog;
     std::ios::sync_with_stdio(false);
-    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    PrepareStandardStreams();
+    const std::vector<std::string> arguments = CommandLineArguments(argc, argv);
+    Command command;
     try {
-        const Command command = ParseCommandLine(args);
-        if (const auto* check = std::get_if<CheckOptions>(&command)) return RunCheck(*check, std::cout, std::cerr, MachineCores());
-        if (const auto* dump = std::get_if<DumpOptions>(&command)) return RunDump(*dump, std::cout, std::cerr);
-        if (const auto* diff = std::get_if<DiffOptions>(&command); diff && diff->out.empty()) {
-            return RunDiff(*diff, std::cout, std::cerr, nullptr, MachineCores());
-        }
-    } catch (const UsageError&) {
-        // The drawing tool reports wrong arguments, with the usage, as for any command.
+        command = ParseCommandLine(std::vector<std::string_view>(arguments.begin(), arguments.end()));
+    } catch (const UsageError& error) {
+        return ReportUsageError(std::cerr, error.what());
     }
-    return RunDrawingTool(argv);
+    if (std::holds_alternative<HelpRequest>(command)) return std::cout << UsageText(), int{ExitClean};
+    if (std::holds_alternative<VersionRequest>(command)) return std::cout << VersionText(), int{ExitClean};
+    if (const auto* check = std::get_if<CheckOptions>(&command))
+        return RunCheck(*check, std::cout, std::cerr, MachineCores());
+    if (const auto* dump = std::get_if<DumpOptions>(&command)) return RunDump(*dump, std::cout, std::cerr);
+    if (const auto* diff = std::get_if<DiffOptions>(&command); diff && diff->out.empty()) {
+        return RunDiff(*diff, std::cout, std::cerr, nullptr, MachineCores());
+    }
+    return RunDrawingTool(arguments);
 }

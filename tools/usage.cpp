@@ -104,8 +104,11 @@ std::string_view SynopsisText() {
     return usage.substr(0, usage.find("\n\n") + 1);
 }
 
-std::string_view VersionText() {
-    return "katalog-tool " KATALOG_VERSION "\n";
+std::string_view VersionText() { return "katalog-tool " KATALOG_VERSION "\n"; }
+
+int ReportUsageError(std::ostream& err, std::string_view what) {
+    err << "katalog-tool: " << what << '\n' << SynopsisText() << "Try katalog-tool --help\n";
+    return ExitFailure;
 }
 
 }  // namespace katalog

@@ -1,15 +1,16 @@
 #pragma once
 // What `katalog-tool --help` and `--version` print, and the exit statuses every subcommand uses.
 
+#include <ostream>
 #include <string_view>
 
 namespace katalog {
 
 enum ExitStatus : int {
-    ExitClean = 0,     // everything read cleanly
-    ExitFaulty = 1,    // a faulty line was found; the output shows what was read
-    ExitDifferent = 1, // diff: the two differ
-    ExitFailure = 2,   // a file could not be opened or written, or the arguments are wrong
+    ExitClean = 0,      // everything read cleanly
+    ExitFaulty = 1,     // a faulty line was found; the output shows what was read
+    ExitDifferent = 1,  // diff: the two differ
+    ExitFailure = 2,    // a file could not be opened or written, or the arguments are wrong
 };
 
 // The synopsis alone, for wrong arguments.
@@ -20,5 +21,8 @@ std::string_view UsageText();
 
 // "katalog-tool VERSION".
 std::string_view VersionText();
+
+// Says what is wrong with the arguments, then the synopsis, on `err`; gives ExitFailure.
+int ReportUsageError(std::ostream& err, std::string_view what);
 
 }  // namespace katalog

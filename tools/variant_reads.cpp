@@ -1,5 +1,6 @@
 #include "tools/variant_reads.h"
 
+#include "scene/path_text.h"
 #include "scene/reader.h"
 #include "tools/fault_report.h"
 #include "tools/input.h"
@@ -25,8 +26,8 @@ VariantReads ReadVariants(const std::string& file, Variants variants) {
     for (const bool WantColor : {false, true}) {
         if (!Reads(variants, WantColor)) continue;
         OrderedScene& scene = reads.variant[WantColor ? 1 : 0];
-        reads.fault[WantColor ? 1 : 0] =
-            input ? ReadObjectText(scene, *input, WantColor) : LoadObjectFile(scene, file, WantColor);
+        reads.fault[WantColor ? 1 : 0] = input ? ReadObjectText(scene, *input, WantColor)
+                                               : LoadObjectFile(scene, PathOfText(file), WantColor);
     }
     return reads;
 }
