@@ -105,9 +105,18 @@ private:
 
     void Color() {
         switch (Random(4)) {
-            case 0: Put(" $"); Hex(Random(0x1000000)); break;
-            case 1: Put(" "); Int(static_cast<int64_t>(Random(0x1000000))); break;
-            default: Put(" "); Put(kColorNames[Random(std::size(kColorNames))]); break;
+            case 0:
+                Put(" $");
+                Hex(Random(0x1000000));
+                break;
+            case 1:
+                Put(" ");
+                Int(static_cast<int64_t>(Random(0x1000000)));
+                break;
+            default:
+                Put(" ");
+                Put(kColorNames[Random(std::size(kColorNames))]);
+                break;
         }
     }
 

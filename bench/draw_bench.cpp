@@ -7,9 +7,9 @@
 #include <variant>
 #include <vector>
 
+#include <benchmark/benchmark.h>
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 
 #include "drawing/redraw.h"
 
@@ -28,8 +28,8 @@ Scene MixedScene(int elements) {
         const float wx = x(random), wy = y(random), width = widths[i % 4];
         const int k = kind(random);
         if (k < 5) {
-            scene.Segments.push_back({wx, wy, wx + step(random), wy + step(random), width,
-                                      color(random), layer(random)});
+            scene.Segments.push_back(
+                {wx, wy, wx + step(random), wy + step(random), width, color(random), layer(random)});
         } else if (k < 7) {
             scene.Circles.push_back({wx, wy, std::abs(step(random)) / 2, width, color(random),
                                      i % 3 == 0 ? -1 : color(random), layer(random)});
@@ -68,8 +68,8 @@ std::vector<Prepared> Prepare(const Scene& scene, const View& view) {
         for (const TSegment& s : scene.Segments)
             if (s.Layer == layer)
                 out.push_back({Pen(view, s.Width, s.Color), Qt::NoBrush,
-                               QLineF(ToPixelX(view, s.X1), ToPixelY(view, s.Y1),
-                                      ToPixelX(view, s.X2), ToPixelY(view, s.Y2))});
+                               QLineF(ToPixelX(view, s.X1), ToPixelY(view, s.Y1), ToPixelX(view, s.X2),
+                                      ToPixelY(view, s.Y2))});
         for (const TCircle& c : scene.Circles)
             if (c.Layer == layer) {
                 const double l = ToPixelX(view, double(c.X) - c.Radius);
@@ -82,7 +82,8 @@ std::vector<Prepared> Prepare(const Scene& scene, const View& view) {
         for (const TPoly& p : scene.Polys)
             if (p.Layer == layer) {
                 std::vector<QPointF> points;
-                for (const TVertex& v : p.Points) points.emplace_back(ToPixelX(view, v.X), ToPixelY(view, v.Y));
+                for (const TVertex& v : p.Points)
+                    points.emplace_back(ToPixelX(view, v.X), ToPixelY(view, v.Y));
                 out.push_back({Pen(view, p.Width, p.PenColor),
                                p.FillColor == -1 || !p.Closed ? QBrush() : QBrush(Color(p.FillColor)),
                                std::pair(std::move(points), p.Closed)});
@@ -149,8 +150,8 @@ std::vector<ExtremeScene> ExtremeScenes() {
     Scene circles;
     const TVertex sides[] = {{-1e30f, 5}, {1e30f, 5}, {0, 5 - 1e30f}, {0, 5 + 1e30f}};
     for (int i = 0; i < 1000; ++i) {
-        circles.Circles.push_back({sides[i % 4].X, sides[i % 4].Y, 1e30f, widths[i % 3] / 1000,
-                                   i, i % 2 ? -1 : 2 * i, 0});
+        circles.Circles.push_back(
+            {sides[i % 4].X, sides[i % 4].Y, 1e30f, widths[i % 3] / 1000, i, i % 2 ? -1 : 2 * i, 0});
     }
     scenes.push_back({"1k circles of radius 1e30", std::move(circles), View{}});
 
@@ -161,7 +162,8 @@ std::vector<ExtremeScene> ExtremeScenes() {
         lines.Segments.push_back({-kMax * std::cos(a), 5 - kMax * std::sin(a), kMax * std::cos(a),
                                   5 + kMax * std::sin(a), widths[i % 4], i, 0});
     }
-    scenes.push_back({"1k lines from 3.4e38 away", std::move(lines), View{ScaleForPosition(kMaxZoomPosition), 0, 0}});
+    scenes.push_back(
+        {"1k lines from 3.4e38 away", std::move(lines), View{ScaleForPosition(kMaxZoomPosition), 0, 0}});
 
     // One outline of 10k corners around the surface, far too wide for QPainter, leaving a hole.
     Scene outline;

@@ -25,8 +25,6 @@ public:
 
 }  // namespace
 
-void QuitAfterFirstPaint(QWidget& widget) {
-    widget.installEventFilter(new FirstPaintFilter(&widget));
-}
+void QuitAfterFirstPaint(QWidget& widget) { widget.installEventFilter(new FirstPaintFilter(&widget)); }
 
 }  // namespace katalog::bench

@@ -103,8 +103,10 @@ int main(int argc, char** argv) {
     if (given.empty()) generated.emplace(megabytes);
     const std::filesystem::path file = given.empty() ? generated->Path() : given;
 
-    benchmark::RegisterBenchmark("CheckObjectFile/mono", CheckFile, file, false)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("CheckObjectFile/color", CheckFile, file, true)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CheckObjectFile/mono", CheckFile, file, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CheckObjectFile/color", CheckFile, file, true)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("LoadObjectFile/mono", LoadFile, file, false)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

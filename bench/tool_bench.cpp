@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
+#include <QGuiApplication>
 
 #include "scene/object_files.h"
-#include "tools/export.h"
-#include "tools/in_order.h"
-#include "tools/sheet.h"
+#include "tools/draw/export.h"
+#include "tools/draw/sheet.h"
+#include "tools/front/in_order.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QListWidget>
 #include <QTest>
-#include <benchmark/benchmark.h>
 
 #include "window/file_list_box.h"
 #include "window/folder_chooser.h"
@@ -46,12 +46,10 @@ public:
 
 void ClickRow(katalog::TForm1& form, int row) {
     QListWidget* list = form.FileListBox1;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
-void BmClickToFrame(benchmark::State& state, katalog::TForm1* form, CountingMessages* messages,
-                     int row) {
+void BmClickToFrame(benchmark::State& state, katalog::TForm1* form, CountingMessages* messages, int row) {
     ClickRow(*form, row);
     messages->shown = 0;
     for (auto _ : state) {
@@ -92,8 +90,7 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&form)) return 2;
     for (int row = 0; row < form.FileListBox1->count(); ++row) {
         const std::string name = form.FileListBox1->item(row)->text().toStdString();
-        benchmark::RegisterBenchmark(("ClickToFrame/" + name).c_str(), BmClickToFrame, &form,
-                                     &messages, row)
+        benchmark::RegisterBenchmark(("ClickToFrame/" + name).c_str(), BmClickToFrame, &form, &messages, row)
             ->Unit(benchmark::kMicrosecond);
     }
 

@@ -63,9 +63,7 @@ Box Moved(const Box& box, double by) {
     return {box.left + by, box.top + by, box.right + by, box.bottom + by};
 }
 
-QRectF ToRect(const Box& box) {
-    return QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom));
-}
+QRectF ToRect(const Box& box) { return QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)); }
 
 // 0x00BBGGRR, low 24 bits.
 QColor ColorOf(int32_t bgr) {
@@ -167,8 +165,7 @@ void Canvas::Ellipse(double x1, double y1, double x2, double y2) {
     if (!Overlaps(painted, Surface(kWindowMargin))) return;
 
     // A pen wider than the diameter leaves no hole: it paints the disc of the outer edge.
-    if (HasOutline() && pen_width_ > 1 &&
-        pen_width_ > std::min(box.right - box.left, box.bottom - box.top)) {
+    if (HasOutline() && pen_width_ > 1 && pen_width_ > std::min(box.right - box.left, box.bottom - box.top)) {
         FillEllipse(painted, PenColor());
         return;
     }

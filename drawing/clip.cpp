@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 
-
 namespace katalog {
 namespace {
 
@@ -41,8 +40,8 @@ QPointF Crossing(const QPointF& a, const QPointF& b, const HalfPlane& side) {
 }
 
 std::array<HalfPlane, 4> SidesOf(const Box& box) {
-    return {HalfPlane{0, box.left, false}, HalfPlane{0, box.right, true},
-            HalfPlane{1, box.top, false}, HalfPlane{1, box.bottom, true}};
+    return {HalfPlane{0, box.left, false}, HalfPlane{0, box.right, true}, HalfPlane{1, box.top, false},
+            HalfPlane{1, box.bottom, true}};
 }
 
 }  // namespace

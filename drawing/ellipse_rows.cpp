@@ -51,8 +51,8 @@ void EllipseChords(const Box& ellipse, const Box& window, std::vector<RowChord>&
         const double one_minus_s = e * e / (1.0 + s);
         const double left = Nearer(ellipse.left, a * one_minus_s, cx, -a * s);
         const double right = Nearer(ellipse.right, -a * one_minus_s, cx, a * s);
-        out.push_back({y, std::clamp(left, window.left, window.right),
-                       std::clamp(right, window.left, window.right)});
+        out.push_back(
+            {y, std::clamp(left, window.left, window.right), std::clamp(right, window.left, window.right)});
     }
 }
 

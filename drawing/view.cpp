@@ -29,9 +29,7 @@ double ToPixelY(const View& view, double y) {
     return CentrePixel(view) - RoundHalfEven((y - 5.0) * DeviceScale(view));
 }
 
-double PixelPenWidth(const View& view, double w) {
-    return RoundHalfEven(w * DeviceScale(view) * 0.2);
-}
+double PixelPenWidth(const View& view, double w) { return RoundHalfEven(w * DeviceScale(view) * 0.2); }
 
 double ToWorldX(const View& view, double px) {
     return (px * view.Ratio - CentrePixel(view)) / DeviceScale(view) - static_cast<double>(view.Shift);

@@ -13,10 +13,10 @@
 namespace katalog {
 
 struct View {
-    float Scale = 19.6f;       // pixels per world unit
-    float Shift = 0.0f;        // world units added to every object x
-    int32_t TrackLayout = 0;   // guide layout index; -1 or any unknown index draws none
-    double Ratio = 1;          // device pixels per pixel of the 600 x 600 surface
+    float Scale = 19.6f;      // pixels per world unit
+    float Shift = 0.0f;       // world units added to every object x
+    int32_t TrackLayout = 0;  // guide layout index; -1 or any unknown index draws none
+    double Ratio = 1;         // device pixels per pixel of the 600 x 600 surface
 };
 
 inline constexpr int kSurfaceSize = 600;  // in pixels at ratio 1
@@ -29,9 +29,9 @@ float ScaleForPosition(int position);
 // Nearest integer, ties to the even neighbour.
 double RoundHalfEven(double value);
 
-int CentrePixel(const View& view);    // Round(300 * Ratio)
-int SurfacePixels(const View& view);  // the side: 2 * CentrePixel
-double DeviceScale(const View& view); // device pixels per world unit: Scale * Ratio
+int CentrePixel(const View& view);     // Round(300 * Ratio)
+int SurfacePixels(const View& view);   // the side: 2 * CentrePixel
+double DeviceScale(const View& view);  // device pixels per world unit: Scale * Ratio
 
 // With S = DeviceScale and C = CentrePixel (Scale and 300 at ratio 1):
 double ToPixelX(const View& view, double x);       // C + Round((x + Shift) * S)

@@ -20,7 +20,8 @@ double SignedArea(std::span<const QPointF> polygon) {
 }
 
 // Down the left side is a negative area with y growing downwards.
-void HandOnLeftSideDown(std::vector<QPointF>& polygon, const std::function<void(std::span<const QPointF>)>& band) {
+void HandOnLeftSideDown(std::vector<QPointF>& polygon,
+                        const std::function<void(std::span<const QPointF>)>& band) {
     const double area = SignedArea(polygon);
     if (area == 0) return;
     if (area > 0) std::reverse(polygon.begin(), polygon.end());
@@ -49,8 +50,10 @@ size_t EdgeCount(std::span<const QPointF> points, bool closed) {
 }  // namespace
 
 bool StrokeCoversBox(std::span<const QPointF> points, bool closed, double half_width, const Box& window) {
-    const QPointF corners[] = {{window.left, window.top}, {window.right, window.top},
-                               {window.right, window.bottom}, {window.left, window.bottom}};
+    const QPointF corners[] = {{window.left, window.top},
+                               {window.right, window.top},
+                               {window.right, window.bottom},
+                               {window.left, window.bottom}};
     // A capsule is convex: holding the four corners, it holds the box.
     auto covers = [&](const QPointF& p, const QPointF& q) {
         return std::all_of(std::begin(corners), std::end(corners),
@@ -64,8 +67,8 @@ bool StrokeCoversBox(std::span<const QPointF> points, bool closed, double half_w
     return false;
 }
 
-void ForEachWideStrokePiece(std::span<const QPointF> points, bool closed, double half_width, const Box& window,
-                            const std::function<void(const Box&)>& disc,
+void ForEachWideStrokePiece(std::span<const QPointF> points, bool closed, double half_width,
+                            const Box& window, const std::function<void(const Box&)>& disc,
                             const std::function<void(std::span<const QPointF>)>& band) {
     for (size_t i = 0; i < points.size(); ++i) {
         const QPointF& p = points[i];

@@ -21,8 +21,8 @@ bool StrokeCoversBox(std::span<const QPointF> points, bool closed, double half_w
 // reaches `window`, `band` each edge's band cut to `window` as a convex polygon whose left side
 // runs down the surface (so that bands and discs overlap with the same sign: their union is their
 // nonzero fill).
-void ForEachWideStrokePiece(std::span<const QPointF> points, bool closed, double half_width, const Box& window,
-                            const std::function<void(const Box&)>& disc,
+void ForEachWideStrokePiece(std::span<const QPointF> points, bool closed, double half_width,
+                            const Box& window, const std::function<void(const Box&)>& disc,
                             const std::function<void(std::span<const QPointF>)>& band);
 
 }  // namespace katalog

@@ -29,10 +29,14 @@ double AroundSquare(QPointF p) {
 
 QPointF SquareCorner(double position) {
     switch (static_cast<int>(std::fmod(position + 8, 8))) {
-        case 1: return {1, 1};
-        case 3: return {-1, 1};
-        case 5: return {-1, -1};
-        default: return {1, -1};
+        case 1:
+            return {1, 1};
+        case 3:
+            return {-1, 1};
+        case 5:
+            return {-1, -1};
+        default:
+            return {1, -1};
     }
 }
 

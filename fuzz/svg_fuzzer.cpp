@@ -17,9 +17,9 @@
 #include <string>
 
 #include "scene/caption_text.h"
-#include "tools/sheet_page.h"
-#include "tools/svg_output.h"
-#include "tools/xml_text.h"
+#include "tools/draw/sheet_page.h"
+#include "tools/draw/svg_output.h"
+#include "tools/draw/xml_text.h"
 
 namespace {
 

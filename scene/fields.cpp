@@ -15,7 +15,8 @@ namespace number_scan {
 namespace {
 
 // The decimal exponent of the first significant digit, or nullopt when every digit is zero.
-std::optional<int64_t> LeadingPower(const char* begin, const char* end, const char* separator, int64_t exponent) {
+std::optional<int64_t> LeadingPower(const char* begin, const char* end, const char* separator,
+                                    int64_t exponent) {
     const char* const point = separator != nullptr ? separator : end;
     for (const char* p = begin; p != end; ++p) {
         if (p == separator || *p == '0') continue;
@@ -94,12 +95,18 @@ FieldError ReadReal(std::string_view token, float& value) {
 
 std::string_view DescribeFieldError(FieldError error) {
     switch (error) {
-        case FieldError::None: return "is fine";
-        case FieldError::Empty: return "is empty: a double space or a missing field";
-        case FieldError::NotInteger: return "is not an integer";
-        case FieldError::IntOutOfRange: return "is outside the 32-bit integer range";
-        case FieldError::NotReal: return "is not a real number";
-        case FieldError::RealTooLarge: return "is too large for single precision";
+        case FieldError::None:
+            return "is fine";
+        case FieldError::Empty:
+            return "is empty: a double space or a missing field";
+        case FieldError::NotInteger:
+            return "is not an integer";
+        case FieldError::IntOutOfRange:
+            return "is outside the 32-bit integer range";
+        case FieldError::NotReal:
+            return "is not a real number";
+        case FieldError::RealTooLarge:
+            return "is too large for single precision";
     }
     return "is faulty";
 }

@@ -44,9 +44,11 @@ size_t UsedLength(std::string_view text) {
     }
     const Keyword keyword = ClassifyKeyword(text.substr(0, keyword_end));
     switch (keyword) {
-        case Keyword::Caption: return KeepCaption ? LineSource::kWholeLine : keyword_end;
+        case Keyword::Caption:
+            return KeepCaption ? LineSource::kWholeLine : keyword_end;
         case Keyword::Line:
-        case Keyword::Circle: return FieldEnd(text, 7);
+        case Keyword::Circle:
+            return FieldEnd(text, 7);
         case Keyword::Polygon:
         case Keyword::Polyline: {
             const size_t count_end = FieldEnd(text, 1);
@@ -62,7 +64,8 @@ size_t UsedLength(std::string_view text) {
         case Keyword::Other:
         case Keyword::Monochrome:
         case Keyword::Colored:
-        case Keyword::Both: return keyword_end;
+        case Keyword::Both:
+            return keyword_end;
     }
     return keyword_end;
 }

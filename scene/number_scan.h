@@ -24,9 +24,7 @@ inline float WithSign(float magnitude, bool negative) {
     return std::bit_cast<float>(std::bit_cast<uint32_t>(magnitude) | (uint32_t{negative} << 31));
 }
 
-inline bool IsDigit(char c) {
-    return static_cast<unsigned char>(c) - unsigned{'0'} < 10;
-}
+inline bool IsDigit(char c) { return static_cast<unsigned char>(c) - unsigned{'0'} < 10; }
 
 inline int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -112,7 +110,8 @@ inline uint32_t DigitsValue(uint64_t digits, int count) {
     uint64_t v = digits << (8 * (8 - count));
     v = v * 10 + (v >> 8);
     v = (((v & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
-         (((v >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >> 32;
+         (((v >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >>
+        32;
     return static_cast<uint32_t>(v);
 }
 
@@ -149,15 +148,16 @@ inline uint32_t DigitsValue(uint64_t digits, int count) {
     // As in NonDigits, a carry can only mislabel bytes after the first one that is no hex digit.
     const uint64_t letters = (word | 0x2020202020202020u) ^ 0x6060606060606060u;
     const uint64_t is_digit = ~NonDigits(digits) & 0x8080808080808080u;
-    const uint64_t is_letter = (letters + 0x7F7F7F7F7F7F7F7Fu) & ~(letters + 0x7979797979797979u) & ~letters &
-                               0x8080808080808080u;
+    const uint64_t is_letter =
+        (letters + 0x7F7F7F7F7F7F7F7Fu) & ~(letters + 0x7979797979797979u) & ~letters & 0x8080808080808080u;
     const uint64_t is_hex = is_digit | is_letter;
     const int count = std::countr_zero(~is_hex & 0x8080808080808080u) / 8;  // 8 when all are
     const char* const stop = q + count;
     if (count == 0 || (stop != end && *stop != ' ')) return false;
     // Each byte's digit value, then the first `count` as nibbles, first digit highest.
     const uint64_t digit_bytes = (is_digit >> 7) * 0xFF;
-    uint64_t v = ((digits & digit_bytes) | ((letters + 0x0909090909090909u) & ~digit_bytes)) << (8 * (8 - count));
+    uint64_t v = ((digits & digit_bytes) | ((letters + 0x0909090909090909u) & ~digit_bytes))
+                 << (8 * (8 - count));
     v = (((v & 0x0F0F0F0F0F0F0F0Fu) << 4) | (v >> 8)) & 0x00FF00FF00FF00FFu;
     v = ((v << 8) | (v >> 16)) & 0x0000FFFF0000FFFFu;
     v = ((v << 16) | (v >> 32)) & 0xFFFFFFFFu;
@@ -172,7 +172,7 @@ inline constexpr float kExactPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f
                                               1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
 inline constexpr int64_t kExactPowerLimit = 10;
 inline constexpr uint64_t kExactMantissaLimit = uint64_t{1} << 24;
-inline constexpr int64_t kMantissaDigits = 19;           // any 19 decimal digits fit a uint64_t
+inline constexpr int64_t kMantissaDigits = 19;          // any 19 decimal digits fit a uint64_t
 inline constexpr int64_t kExponentCap = 1'000'000'000;  // far beyond any float, far from overflow
 
 // A real the exact path cannot take (many digits, a large exponent), through the correctly
@@ -214,7 +214,8 @@ FieldError ConvertRareReal(const RareReal& number, float& magnitude);
     const uint64_t digits = values ^ ((values ^ without_separator) & separated);
     const int count = first + fraction_digits;
     if ((stop == 8) | (q[stop & 7] != ' ') | (count == 0)) return false;
-    value = WithSign(static_cast<float>(DigitsValue(digits, count)) / kExactPowersOfTen[fraction_digits], negative);
+    value = WithSign(static_cast<float>(DigitsValue(digits, count)) / kExactPowersOfTen[fraction_digits],
+                     negative);
     p = q + stop;
     return true;
 }
@@ -268,7 +269,8 @@ FieldError ConvertRareReal(const RareReal& number, float& magnitude);
         magnitude = power < 0 ? exact / kExactPowersOfTen[-power] : exact * kExactPowersOfTen[power];
     } else if (digit_count <= kMantissaDigits && mantissa == 0) {
         magnitude = 0;
-    } else if (const FieldError error = ConvertRareReal({digits_begin, digits_end, q, separator, exponent}, magnitude);
+    } else if (const FieldError error =
+                   ConvertRareReal({digits_begin, digits_end, q, separator, exponent}, magnitude);
                error != FieldError::None) {
         return error;
     }

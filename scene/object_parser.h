@@ -126,8 +126,12 @@ std::optional<ReadFault> ParseObjectLines(LineSource& lines, Sink& sink, bool Wa
             size_t points = 0;
             bool read = true;
             switch (keyword) {
-                case Keyword::Caption: sink.SetCaption(rest); break;
-                case Keyword::Line: read = parsing::ReadSegment(fields, sink); break;
+                case Keyword::Caption:
+                    sink.SetCaption(rest);
+                    break;
+                case Keyword::Line:
+                    read = parsing::ReadSegment(fields, sink);
+                    break;
                 case Keyword::Circle:
                     shape = Shape::Circle;
                     read = parsing::ReadCircle(fields, sink);
@@ -143,7 +147,8 @@ std::optional<ReadFault> ParseObjectLines(LineSource& lines, Sink& sink, bool Wa
                 case Keyword::Other:
                 case Keyword::Monochrome:
                 case Keyword::Colored:
-                case Keyword::Both: break;
+                case Keyword::Both:
+                    break;
             }
             if (!read) return fields.Fault(line, section, shape, points);
         }

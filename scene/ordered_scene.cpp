@@ -15,9 +15,12 @@ std::vector<ElementRef> ElementsInFileOrder(const OrderedScene& ordered) {
 bool SameElement(const Scene& a, ElementRef x, const Scene& b, ElementRef y) {
     if (x.kind != y.kind) return false;
     switch (x.kind) {
-        case ElementKind::Segment: return a.Segments[x.index] == b.Segments[y.index];
-        case ElementKind::Circle: return a.Circles[x.index] == b.Circles[y.index];
-        case ElementKind::Poly: return a.Polys[x.index] == b.Polys[y.index];
+        case ElementKind::Segment:
+            return a.Segments[x.index] == b.Segments[y.index];
+        case ElementKind::Circle:
+            return a.Circles[x.index] == b.Circles[y.index];
+        case ElementKind::Poly:
+            return a.Polys[x.index] == b.Polys[y.index];
     }
     return false;
 }

@@ -11,7 +11,7 @@ constexpr size_t kShownTokenBytes = 40;
 
 constexpr std::array<std::string_view, 7> kLineFields = {"x1", "y1", "x2", "y2", "width", "color", "layer"};
 constexpr std::array<std::string_view, 7> kCircleFields = {"x",        "y",         "radius", "width",
-                                                            "penColor", "fillColor", "layer"};
+                                                           "penColor", "fillColor", "layer"};
 constexpr std::array<std::string_view, 4> kPolygonTail = {"width", "penColor", "fillColor", "layer"};
 constexpr std::array<std::string_view, 3> kPolylineTail = {"width", "penColor", "layer"};
 
@@ -21,15 +21,14 @@ std::string NameAt(const std::array<std::string_view, N>& names, int64_t index) 
     return std::string(names[static_cast<size_t>(index)]);
 }
 
-bool IsUtf8Continuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
+bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 }  // namespace
 
 std::string ReadFault::Detail() const {
     if (field == 0) return reason;
-    return keyword + ": field " + std::to_string(field) + " (" + field_name + "): \"" + token + "\" " + reason;
+    return keyword + ": field " + std::to_string(field) + " (" + field_name + "): \"" + token + "\" " +
+           reason;
 }
 
 ReadFault LineFault(uint64_t line, Section section, std::string reason) {
@@ -46,18 +45,24 @@ std::string SyntaxErrorMessage(uint64_t line) {
 
 std::string_view ShapeKeyword(Shape shape) {
     switch (shape) {
-        case Shape::Line: return "line";
-        case Shape::Circle: return "circle";
-        case Shape::Polygon: return "polygon";
-        case Shape::Polyline: return "polyline";
+        case Shape::Line:
+            return "line";
+        case Shape::Circle:
+            return "circle";
+        case Shape::Polygon:
+            return "polygon";
+        case Shape::Polyline:
+            return "polyline";
     }
     return {};
 }
 
 std::string FieldName(Shape shape, int64_t field, size_t points) {
     switch (shape) {
-        case Shape::Line: return NameAt(kLineFields, field - 1);
-        case Shape::Circle: return NameAt(kCircleFields, field - 1);
+        case Shape::Line:
+            return NameAt(kLineFields, field - 1);
+        case Shape::Circle:
+            return NameAt(kCircleFields, field - 1);
         case Shape::Polygon:
         case Shape::Polyline: {
             if (field == 1) return "n";

@@ -13,13 +13,13 @@ namespace katalog {
 enum class Section { Both, Monochrome, Colored };
 
 struct ReadFault {
-    uint64_t line = 0;       // 1-based; every line counts, skipped and empty ones too
+    uint64_t line = 0;                // 1-based; every line counts, skipped and empty ones too
     Section section = Section::Both;  // the section the faulty line stood in
-    std::string keyword;     // "line", "circle", "polygon", "polyline"; empty for a read failure
-    int64_t field = 0;       // 1-based position after the keyword; 0 when not a field's fault
-    std::string field_name;   // "x1", "n", "y3", "penColor", ...
-    std::string token;       // the token as written (possibly cut short for display)
-    std::string reason;      // why it failed: "is not a real number", "is a negative point count", ...
+    std::string keyword;              // "line", "circle", "polygon", "polyline"; empty for a read failure
+    int64_t field = 0;                // 1-based position after the keyword; 0 when not a field's fault
+    std::string field_name;           // "x1", "n", "y3", "penColor", ...
+    std::string token;                // the token as written (possibly cut short for display)
+    std::string reason;  // why it failed: "is not a real number", "is a negative point count", ...
 
     // "keyword: field K (name): "token" reason", or the reason alone when no field is at fault.
     std::string Detail() const;

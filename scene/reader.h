@@ -35,14 +35,14 @@ private:
 
 // Reads the file at `path` into `scene`. Throws OpenError when it cannot be opened (the scene is
 // already empty then). A read error after opening is a fault on the line being read.
-std::optional<ReadFault> LoadObjectFile(Scene& scene, const std::filesystem::path& path,
-                                        bool WantColor);
+std::optional<ReadFault> LoadObjectFile(Scene& scene, const std::filesystem::path& path, bool WantColor);
 
 // Reads `bytes` as the content of an object file into `scene`.
 std::optional<ReadFault> ReadObjectText(Scene& scene, std::string_view bytes, bool WantColor);
 
 // The same two, keeping the order of the elements across kinds as well.
-std::optional<ReadFault> LoadObjectFile(OrderedScene& scene, const std::filesystem::path& path, bool WantColor);
+std::optional<ReadFault> LoadObjectFile(OrderedScene& scene, const std::filesystem::path& path,
+                                        bool WantColor);
 std::optional<ReadFault> ReadObjectText(OrderedScene& scene, std::string_view bytes, bool WantColor);
 
 // The first fault of the file or bytes for one variant, keeping no elements (memory stays flat).

@@ -50,18 +50,24 @@ struct ColorName {
 inline const ColorName* FindColorName(std::string_view token) {
     static constexpr ColorName kRed{"red", "255", 255}, kBlue{"blue", "16744448", 16744448},
         kGray{"gray", "12632256", 12632256}, kBlack{"black", "0", 0}, kWhite{"white", "16777215", 16777215},
-        kGreen{"green", "57344", 57344}, kOrange{"orange", "33023", 33023}, kTransparent{"transparent", "-1", -1};
+        kGreen{"green", "57344", 57344}, kOrange{"orange", "33023", 33023},
+        kTransparent{"transparent", "-1", -1};
     switch (token.size()) {
-        case 3: return token == kRed.name ? &kRed : nullptr;
-        case 4: return token == kBlue.name ? &kBlue : token == kGray.name ? &kGray : nullptr;
+        case 3:
+            return token == kRed.name ? &kRed : nullptr;
+        case 4:
+            return token == kBlue.name ? &kBlue : token == kGray.name ? &kGray : nullptr;
         case 5:
-            return token == kBlack.name ? &kBlack
+            return token == kBlack.name   ? &kBlack
                    : token == kWhite.name ? &kWhite
                    : token == kGreen.name ? &kGreen
                                           : nullptr;
-        case 6: return token == kOrange.name ? &kOrange : nullptr;
-        case 11: return token == kTransparent.name ? &kTransparent : nullptr;
-        default: return nullptr;
+        case 6:
+            return token == kOrange.name ? &kOrange : nullptr;
+        case 11:
+            return token == kTransparent.name ? &kTransparent : nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -74,8 +80,6 @@ inline std::string_view ReplaceColorName(std::string_view token) {
 // Splits the next token off `rest` (see SplitToken). A token equal to a colour name (see
 // FindColourName) comes back as the decimal text of its value; the returned view then points to
 // static storage, otherwise into `rest`'s text.
-inline std::string_view NextToken(std::string_view& rest) {
-    return ReplaceColorName(SplitToken(rest));
-}
+inline std::string_view NextToken(std::string_view& rest) { return ReplaceColorName(SplitToken(rest)); }
 
 }  // namespace katalog

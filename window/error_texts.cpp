@@ -17,9 +17,7 @@ QString PathForDisplay(const std::filesystem::path& path) {
 }
 
 // The system's own wording, in the user's language where the system has it.
-QString Reason(std::error_code code) {
-    return QString::fromLocal8Bit(code.message());
-}
+QString Reason(std::error_code code) { return QString::fromLocal8Bit(code.message()); }
 
 }  // namespace
 
@@ -29,16 +27,14 @@ QString OpenErrorText(const OpenError& error) {
 }
 
 QString FolderErrorText(const std::filesystem::path& folder, std::error_code code) {
-    return QStringLiteral("Nie można odczytać folderu „%1”: %2.")
-        .arg(PathForDisplay(folder), Reason(code));
+    return QStringLiteral("Nie można odczytać folderu „%1”: %2.").arg(PathForDisplay(folder), Reason(code));
 }
 
 QString PathFaultText(const PathFault& fault) {
     if (!fault.code)
         return QStringLiteral("„%1” nie jest ani folderem, ani plikiem obiektu (*.obj).")
             .arg(PathForDisplay(fault.path));
-    return QStringLiteral("Nie można otworzyć „%1”: %2.")
-        .arg(PathForDisplay(fault.path), Reason(fault.code));
+    return QStringLiteral("Nie można otworzyć „%1”: %2.").arg(PathForDisplay(fault.path), Reason(fault.code));
 }
 
 QString FaultDetailText(const ReadFault& fault) {
@@ -46,8 +42,9 @@ QString FaultDetailText(const ReadFault& fault) {
 }
 
 QString ShiftErrorText(const QString& text, const QString& separator) {
-    return QStringLiteral("„%1” nie jest poprawną wartością przesunięcia. Wpisz liczbę, "
-                          "np. „-2” albo „%2”.")
+    return QStringLiteral(
+               "„%1” nie jest poprawną wartością przesunięcia. Wpisz liczbę, "
+               "np. „-2” albo „%2”.")
         .arg(text, QStringLiteral("1") + separator + QStringLiteral("5"));
 }
 

@@ -66,9 +66,8 @@ void FileWatch::ReadEvents() {
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             // Events left over from a folder no longer watched carry its old number. An overflowed
             // queue lost events, and the file's may have been among them.
-            saved |= (event->mask & IN_Q_OVERFLOW) != 0 ||
-                     (event->wd == folder_watch_ && event->len > 0 &&
-                      file_.filename().native() == event->name);
+            saved |= (event->mask & IN_Q_OVERFLOW) != 0 || (event->wd == folder_watch_ && event->len > 0 &&
+                                                            file_.filename().native() == event->name);
         }
     }
     // Every change starts the wait anew: the report follows the last write of a save.

@@ -44,8 +44,8 @@ private:
     void ReadEvents();
     void Settle();
 
-    int events_ = -1;       // the inotify instance; negative when the system refused one
-    int folder_watch_ = -1;  // the watch on the file's folder; negative when none
+    int events_ = -1;             // the inotify instance; negative when the system refused one
+    int folder_watch_ = -1;       // the watch on the file's folder; negative when none
     std::filesystem::path file_;  // empty when nothing is watched
     QSocketNotifier* notifier_ = nullptr;
     QTimer settle_;

@@ -192,9 +192,7 @@ void TForm1::CheckBox1Click() {
     Guarded([this] { ReadSelectedFileAndRedraw(); });
 }
 
-void TForm1::Button1Click() {
-    ReadFileList(FileListBox1->Directory());
-}
+void TForm1::Button1Click() { ReadFileList(FileListBox1->Directory()); }
 
 void TForm1::ComboBox1Change() {
     Guarded([this] { RedrawView(); });

@@ -1,6 +1,7 @@
 // The catalogue viewer: one window over the object files of a folder.
 //
 //   katalog [FOLDER | FILE]
+//   katalog --help | --version
 //
 // A folder is listed; an object file is listed with its folder and shown at once. Without an
 // argument the list shows the working directory when it holds object files, else the catalogue
@@ -11,12 +12,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include <QApplication>
 
 #include "window/folder_chooser.h"
 #include "window/folder_memory.h"
 #include "window/form1.h"
+#include "window/help_text.h"
 #include "window/messages.h"
 
 namespace {
@@ -33,14 +36,22 @@ bool DisplayConfigured() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::string_view option = argc == 2 ? argv[1] : "";
+    if (option == "--help" || option == "--version") {
+        const std::string_view text =
+            option == "--help" ? katalog::ViewerHelpText() : katalog::ViewerVersionText();
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return 0;
+    }
     if (argc > 2) {
         std::fputs("usage: katalog [FOLDER | FILE]\n", stderr);
         return 2;
     }
     if (!DisplayConfigured()) {
-        std::fputs("katalog: no display available (DISPLAY and WAYLAND_DISPLAY are not set); "
-                   "start it on a desktop or under xvfb-run.\n",
-                   stderr);
+        std::fputs(
+            "katalog: no display available (DISPLAY and WAYLAND_DISPLAY are not set); "
+            "start it on a desktop or under xvfb-run.\n",
+            stderr);
         return 1;
     }
     // The path is taken as the bytes it was given in, so a name that is not valid UTF-8 opens too.
@@ -49,6 +60,8 @@ int main(int argc, char** argv) {
     // The path is ours, so none of the arguments reaches Qt.
     int qt_argc = 1;
     QApplication application(qt_argc, argv);
+    // Wayland finds the window's icon through the desktop entry of this name.
+    QGuiApplication::setDesktopFileName(KATALOG_APP_ID);
     katalog::MessageBoxes messages;
     katalog::FolderDialog chooser;
     katalog::SettingsFolderMemory memory;

@@ -20,8 +20,6 @@ void MessageBoxes::ShowMessage(const QString& text, const QString& detail) {
     ShowBox(QMessageBox::NoIcon, text, detail);
 }
 
-void MessageBoxes::ShowError(const QString& text) {
-    ShowBox(QMessageBox::Critical, text, QString());
-}
+void MessageBoxes::ShowError(const QString& text) { ShowBox(QMessageBox::Critical, text, QString()); }
 
 }  // namespace katalog

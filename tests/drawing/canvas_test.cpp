@@ -23,7 +23,7 @@ using testing::PaintWithCanvas;
 using testing::PaintWithPainter;
 using testing::RoundPen;
 
-constexpr int32_t kRed = 0x0000FF;    // 0x00BBGGRR
+constexpr int32_t kRed = 0x0000FF;  // 0x00BBGGRR
 constexpr int32_t kGreen = 0x00FF00;
 constexpr int32_t kBlue = 0xFF0000;
 
@@ -252,7 +252,8 @@ TEST(CanvasShapes, PolygonsOfManyPointsFillExactlyByOddEven) {
             [&](double x, double y) {
                 double distance = INFINITY;
                 for (size_t i = 0; i < polygon.size(); ++i) {
-                    distance = std::min(distance, DistanceToSegment({x, y}, polygon[i], polygon[(i + 1) % polygon.size()]));
+                    distance = std::min(
+                        distance, DistanceToSegment({x, y}, polygon[i], polygon[(i + 1) % polygon.size()]));
                 }
                 return distance;
             });
@@ -267,7 +268,8 @@ TEST(CanvasShapes, WideStrokesOfManyPointsCoverExactlyTheirReach) {
     std::vector<QPointF> spiral;
     for (int i = 0; i < 300; ++i) {
         const double angle = 0.37 * i;
-        spiral.emplace_back(300.3 + (10 + 0.3 * i) * std::cos(angle), 299.6 + (10 + 0.3 * i) * std::sin(angle));
+        spiral.emplace_back(300.3 + (10 + 0.3 * i) * std::cos(angle),
+                            299.6 + (10 + 0.3 * i) * std::sin(angle));
     }
     const double half = 4.5;
     for (const bool closed : {false, true}) {

@@ -58,8 +58,8 @@ TEST(FarGeometry, ShapesGivenFromAfarCoverThePixelsOfTheSameShapesGivenNear) {
         float near;    // how far the near shapes reach, in world units
     };
     // Scales 19.6 (60 units are 1176.00002 px), 40, 90 and 160; offsets of whole pixels there.
-    const Where views[] = {{13, 0, 60}, {19, 0, 40}, {19, -1.25f, 40}, {29, 0.5f, 40}, {39, 0.25f, 40},
-                           {39, -1, 40}};
+    const Where views[] = {{13, 0, 60},    {19, 0, 40},     {19, -1.25f, 40},
+                           {29, 0.5f, 40}, {39, 0.25f, 40}, {39, -1, 40}};
     // Lines through the world origin, whose far points are singles: multiples of these directions.
     const TVertex directions[] = {{1, 1}, {1, -1}, {0.5f, 1}, {-1, 0.5f}};
     const char* names[] = {"segment", "polygon", "polyline"};
@@ -104,16 +104,31 @@ TEST(FarGeometry, PolygonsWithOnlyFarCornersFillAsTheSamePolygonsWithNearOnes) {
         Fill fill;
     };
     const Case cases[] = {
-        {"below a line above the surface", [](float r) -> std::vector<TVertex> {
-             return {{-r, -r}, {r, -r}, {r, 25}, {-r, 25}}; }, Everything},
-        {"above that line", [](float r) -> std::vector<TVertex> {
-             return {{-r, 25}, {r, 25}, {r, r}, {-r, r}}; }, Nothing},
-        {"below a line across the surface", [](float r) -> std::vector<TVertex> {
-             return {{-r, -r}, {r, -r}, {r, 7}, {-r, 7}}; }, Part},
-        {"a diamond around the surface", [](float r) -> std::vector<TVertex> {
-             return {{r, 0}, {0, r}, {-r, 0}, {0, -r}}; }, Everything},
-        {"a bow tie crossing itself on the surface", [](float r) -> std::vector<TVertex> {
-             return {{-r, -r}, {r, r}, {r, -r}, {-r, r}}; }, Part},
+        {"below a line above the surface",
+         [](float r) -> std::vector<TVertex> {
+             return {{-r, -r}, {r, -r}, {r, 25}, {-r, 25}};
+         },
+         Everything},
+        {"above that line",
+         [](float r) -> std::vector<TVertex> {
+             return {{-r, 25}, {r, 25}, {r, r}, {-r, r}};
+         },
+         Nothing},
+        {"below a line across the surface",
+         [](float r) -> std::vector<TVertex> {
+             return {{-r, -r}, {r, -r}, {r, 7}, {-r, 7}};
+         },
+         Part},
+        {"a diamond around the surface",
+         [](float r) -> std::vector<TVertex> {
+             return {{r, 0}, {0, r}, {-r, 0}, {0, -r}};
+         },
+         Everything},
+        {"a bow tie crossing itself on the surface",
+         [](float r) -> std::vector<TVertex> {
+             return {{-r, -r}, {r, r}, {r, -r}, {-r, r}};
+         },
+         Part},
     };
     auto fill = [](const QImage& image) {
         size_t blue = 0;
@@ -192,7 +207,7 @@ TEST(FarGeometry, PenWiderThanTheDiameterPaintsADisc) {
     EXPECT_EQ(PixelColor(image, 300, 300), kRed);
     EXPECT_EQ(PixelColor(image, 300 + 55, 300), kRed);
     EXPECT_EQ(PixelColor(image, 300 + 63, 300), kWhite);
-    EXPECT_EQ(PixelColor(image, 300 + 40, 300 + 40), kRed);   // 56.6 px out
+    EXPECT_EQ(PixelColor(image, 300 + 40, 300 + 40), kRed);    // 56.6 px out
     EXPECT_EQ(PixelColor(image, 300 + 44, 300 + 44), kWhite);  // 62.2 px out
 }
 

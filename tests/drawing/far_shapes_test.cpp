@@ -166,8 +166,8 @@ TEST(FarShapes, LargeCirclesCoverExactlyTheirPixels) {
         double radius, width;
         bool filled;
     };
-    const Case cases[] = {{5000, 1, true}, {1e6, 1, true}, {1e6, 20, false}, {1e12, 7, true},
-                          {3e5, 200, false}, {2e4, 30000, false}};
+    const Case cases[] = {{5000, 1, true}, {1e6, 1, true},    {1e6, 20, false},
+                          {1e12, 7, true}, {3e5, 200, false}, {2e4, 30000, false}};
     for (const Case& c : cases) {
         // The circle's top passes just above the surface's centre.
         const QPointF centre(310.3, 299.6 + c.radius);
@@ -205,7 +205,8 @@ TEST(FarShapes, LargeCircleOutlineIsAnUnbrokenOnePixelLine) {
     for (int row = 0; row < kSurfaceSize; ++row) {
         const std::vector<int> columns = PaintedColumns(image, row);
         ASSERT_FALSE(columns.empty()) << row;
-        const double edge = centre.x() + std::sqrt(r * r - (row + 0.5 - centre.y()) * (row + 0.5 - centre.y()));
+        const double edge =
+            centre.x() + std::sqrt(r * r - (row + 0.5 - centre.y()) * (row + 0.5 - centre.y()));
         EXPECT_LE(columns.size(), 2u);
         EXPECT_NEAR(columns.front(), edge, 1.0) << row;
     }
@@ -239,8 +240,10 @@ TEST(FarShapes, PenWiderThanTheDiameterPaintsTheWholeDisc) {
 
 // Edges of slope 2 and -2 crossing at (300.5, 300), joined by verticals `reach` to either side.
 std::vector<QPointF> BowTie(double reach) {
-    return {{300.5 - reach, 300 - 2 * reach}, {300.5 + reach, 300 + 2 * reach},
-            {300.5 + reach, 300 - 2 * reach}, {300.5 - reach, 300 + 2 * reach}};
+    return {{300.5 - reach, 300 - 2 * reach},
+            {300.5 + reach, 300 + 2 * reach},
+            {300.5 + reach, 300 - 2 * reach},
+            {300.5 - reach, 300 + 2 * reach}};
 }
 
 // The far vertices make nearly vertical and crossing edges whose visible parts match the same

@@ -41,14 +41,13 @@ TEST_P(Guides, DrawOneLineOfTheGuideWidthPerTrackAxis) {
     EXPECT_EQ(GreyRuns(image, 599), runs);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllLayouts, Guides,
-    ::testing::Values(LayoutCase{0, {}}, LayoutCase{1, {251, 349}}, LayoutCase{2, {300}},
-                      LayoutCase{3, {300, 398}}, LayoutCase{4, {202, 300, 398}},
-                      LayoutCase{5, {202, 300, 398, 496}},
-                      LayoutCase{6, {104, 202, 300, 398, 496}},
-                      LayoutCase{7, {104, 202, 300, 398, 496, 594}}, LayoutCase{-1, {}},
-                      LayoutCase{8, {}}));
+INSTANTIATE_TEST_SUITE_P(AllLayouts, Guides,
+                         ::testing::Values(LayoutCase{0, {}}, LayoutCase{1, {251, 349}}, LayoutCase{2, {300}},
+                                           LayoutCase{3, {300, 398}}, LayoutCase{4, {202, 300, 398}},
+                                           LayoutCase{5, {202, 300, 398, 496}},
+                                           LayoutCase{6, {104, 202, 300, 398, 496}},
+                                           LayoutCase{7, {104, 202, 300, 398, 496, 594}}, LayoutCase{-1, {}},
+                                           LayoutCase{8, {}}));
 
 // At ratio 2 the surface is 1200 pixels wide; axes 5 units apart lie Round(5 x 39.2) = 196 device
 // pixels apart around column 600, and the guides are Round(0.2 x 39.2) = 8 pixels wide.

@@ -107,9 +107,9 @@ TEST(Redraw, NegativeWidthKeepsThePreviousPenWidth) {
 
 TEST(Redraw, ColorsOutOfRange) {
     Scene scene;
-    scene.Segments.push_back({-5, 5, 5, 5, 1, -2, 0});               // negative: no outline
-    scene.Segments.push_back({-5, 0, 5, 0, 1, 0x7F0000FF, 0});       // low 24 bits: red
-    scene.Circles.push_back({0, 10, 1, 1, -5, kBlue, 0});             // fill without outline
+    scene.Segments.push_back({-5, 5, 5, 5, 1, -2, 0});          // negative: no outline
+    scene.Segments.push_back({-5, 0, 5, 0, 1, 0x7F0000FF, 0});  // low 24 bits: red
+    scene.Circles.push_back({0, 10, 1, 1, -5, kBlue, 0});       // fill without outline
     const QImage image = RenderSurface(scene, View{});
     EXPECT_EQ(PixelColor(image, 300, 300), kWhite);
     EXPECT_EQ(PixelColor(image, 300, 398), kRed);

@@ -30,15 +30,14 @@ TEST_P(Mapping, MapsWorldToPixels) {
     EXPECT_EQ(ToPixelY(view, c.y), c.row);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, Mapping,
-    ::testing::Values(MappingCase{19.6f, 0, 0, 5, 300, 300},
-                      MappingCase{19.6f, 0, 1, 6, 320, 280},  // 19.6 rounds to 20
-                      MappingCase{19.6f, 0, -1, 4, 280, 320},
-                      // ties go to the even neighbour: 2.5 -> 2, 7.5 -> 8
-                      MappingCase{10.0f, 0, 0.25, 5.25, 302, 298},
-                      MappingCase{10.0f, 0, 0.75, 4.25, 308, 308},
-                      MappingCase{19.6f, 2.5f, 0, 5, 349, 300}));  // Round(49)
+INSTANTIATE_TEST_SUITE_P(Examples, Mapping,
+                         ::testing::Values(MappingCase{19.6f, 0, 0, 5, 300, 300},
+                                           MappingCase{19.6f, 0, 1, 6, 320, 280},  // 19.6 rounds to 20
+                                           MappingCase{19.6f, 0, -1, 4, 280, 320},
+                                           // ties go to the even neighbour: 2.5 -> 2, 7.5 -> 8
+                                           MappingCase{10.0f, 0, 0.25, 5.25, 302, 298},
+                                           MappingCase{10.0f, 0, 0.75, 4.25, 308, 308},
+                                           MappingCase{19.6f, 2.5f, 0, 5, 349, 300}));  // Round(49)
 
 // At a device pixel ratio the centre is Round(300 k) (337.5 goes to 338), the side twice that, and
 // Scale is k times as large, rounded as at ratio 1.
@@ -48,8 +47,8 @@ TEST(View, DeviceRatioScalesTheMappingAroundAWholeCentrePixel) {
         int centre;
         double column, row, pen;  // of world (1, 6), pen width 1, at Scale 19.6
     };
-    const Case cases[] = {{1, 300, 320, 280, 4},     {1.25, 375, 400, 350, 5},  {1.5, 450, 479, 421, 6},
-                          {1.75, 525, 559, 491, 7},  {2, 600, 639, 561, 8},     {1.001, 300, 320, 280, 4},
+    const Case cases[] = {{1, 300, 320, 280, 4},     {1.25, 375, 400, 350, 5}, {1.5, 450, 479, 421, 6},
+                          {1.75, 525, 559, 491, 7},  {2, 600, 639, 561, 8},    {1.001, 300, 320, 280, 4},
                           {1.125, 338, 360, 316, 4}, {4, 1200, 1278, 1122, 16}};
     for (const Case& c : cases) {
         View view;
@@ -77,9 +76,9 @@ TEST(View, ToWorldUndoesTheMappingAtEveryRatio) {
 
 TEST(View, PenWidthIsAFifthOfTheScaledWidth) {
     const View view;
-    EXPECT_EQ(PixelPenWidth(view, 1), 4);     // 3.92
-    EXPECT_EQ(PixelPenWidth(view, 0.1), 0);   // 0.392
-    EXPECT_EQ(PixelPenWidth(view, -1), -4);   // the canvas ignores it
+    EXPECT_EQ(PixelPenWidth(view, 1), 4);                  // 3.92
+    EXPECT_EQ(PixelPenWidth(view, 0.1), 0);                // 0.392
+    EXPECT_EQ(PixelPenWidth(view, -1), -4);                // the canvas ignores it
     EXPECT_EQ(PixelPenWidth(View{10.0f, 0, 0}, 1.25), 2);  // 2.5 -> 2
 }
 

@@ -14,31 +14,29 @@ struct Utf8Case {
 
 class IsValidUtf8Judges : public ::testing::TestWithParam<Utf8Case> {};
 
-TEST_P(IsValidUtf8Judges, Strictly) {
-    EXPECT_EQ(IsValidUtf8(GetParam().bytes), GetParam().valid);
-}
+TEST_P(IsValidUtf8Judges, Strictly) { EXPECT_EQ(IsValidUtf8(GetParam().bytes), GetParam().valid); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IsValidUtf8Judges,
     ::testing::Values(Utf8Case{"", true}, Utf8Case{"Semafor", true},
                       Utf8Case{"Zaż\xc3\xb3\xc5\x82\xc4\x87 g\xc4\x99\xc5\x9bl\xc4\x85", true},
-                      Utf8Case{"\xe2\x82\xac", true},          // U+20AC
-                      Utf8Case{"\xed\x9f\xbf", true},          // U+D7FF, just below the surrogates
-                      Utf8Case{"\xee\x80\x80", true},          // U+E000, just above them
-                      Utf8Case{"\xef\xbf\xbf", true},          // U+FFFF
-                      Utf8Case{"\xf0\x90\x80\x80", true},      // U+10000
-                      Utf8Case{"\xf4\x8f\xbf\xbf", true},      // U+10FFFF
-                      Utf8Case{"\xc0\x80", false},             // overlong NUL
-                      Utf8Case{"\xc1\xbf", false},             // overlong
-                      Utf8Case{"\xe0\x9f\xbf", false},         // overlong three bytes
-                      Utf8Case{"\xf0\x8f\xbf\xbf", false},     // overlong four bytes
-                      Utf8Case{"\xed\xa0\x80", false},         // a surrogate
-                      Utf8Case{"\xf4\x90\x80\x80", false},     // beyond U+10FFFF
+                      Utf8Case{"\xe2\x82\xac", true},       // U+20AC
+                      Utf8Case{"\xed\x9f\xbf", true},       // U+D7FF, just below the surrogates
+                      Utf8Case{"\xee\x80\x80", true},       // U+E000, just above them
+                      Utf8Case{"\xef\xbf\xbf", true},       // U+FFFF
+                      Utf8Case{"\xf0\x90\x80\x80", true},   // U+10000
+                      Utf8Case{"\xf4\x8f\xbf\xbf", true},   // U+10FFFF
+                      Utf8Case{"\xc0\x80", false},          // overlong NUL
+                      Utf8Case{"\xc1\xbf", false},          // overlong
+                      Utf8Case{"\xe0\x9f\xbf", false},      // overlong three bytes
+                      Utf8Case{"\xf0\x8f\xbf\xbf", false},  // overlong four bytes
+                      Utf8Case{"\xed\xa0\x80", false},      // a surrogate
+                      Utf8Case{"\xf4\x90\x80\x80", false},  // beyond U+10FFFF
                       Utf8Case{"\xf5\x80\x80\x80", false}, Utf8Case{"\xff", false},
-                      Utf8Case{"\x80", false},                 // a continuation byte alone
-                      Utf8Case{"a\xc3", false},                // cut short
+                      Utf8Case{"\x80", false},   // a continuation byte alone
+                      Utf8Case{"a\xc3", false},  // cut short
                       Utf8Case{"\xe2\x82", false}, Utf8Case{"\xc3\x28", false},
-                      Utf8Case{"Sygna\xb3", false}));           // Windows-1250 "ł"
+                      Utf8Case{"Sygna\xb3", false}));  // Windows-1250 "ł"
 
 TEST(DisplayText, KeepsValidUtf8AsItIs) {
     const std::string text = "Tarcza ostrzegawcza \xe2\x80\x93 \xc5\xbc\xc3\xb3\xc5\x82ta";

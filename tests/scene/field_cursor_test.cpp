@@ -1,7 +1,7 @@
 #include "scene/field_cursor.h"
 
-#include <charconv>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <random>
 #include <string>
@@ -31,11 +31,20 @@ void ExpectSameAsWholeToken(const std::string& token) {
 }
 
 TEST(FieldCursor, ReadsRealsOffTheLineAsWholeTokensRead) {
-    for (const char* token :
-         {"0", "-0", "5", "-5", "1234567", "12345678", "123456789", "1.5", "-1.5", "0.25", "-154.25", ".5", "-.5",
-          "5.", "-5.", ".", "-.", "1,5", "-12,75", "123456.7", "1234567.", ".1234567", "1.234567", "12345.678",
-          "0000001.5", "+1.5", "1.5e3", "1.5E-3", "1e", "1.2.3", "1,2.3", "12a", "-", "+", "", "gray", "red",
-          "1e39", "0.000000000000000000000000000000000000000000001", "16777217", "9999999.9"}) {
+    for (const char* token : {"0",         "-0",       "5",
+                              "-5",        "1234567",  "12345678",
+                              "123456789", "1.5",      "-1.5",
+                              "0.25",      "-154.25",  ".5",
+                              "-.5",       "5.",       "-5.",
+                              ".",         "-.",       "1,5",
+                              "-12,75",    "123456.7", "1234567.",
+                              ".1234567",  "1.234567", "12345.678",
+                              "0000001.5", "+1.5",     "1.5e3",
+                              "1.5E-3",    "1e",       "1.2.3",
+                              "1,2.3",     "12a",      "-",
+                              "+",         "",         "gray",
+                              "red",       "1e39",     "0.000000000000000000000000000000000000000000001",
+                              "16777217",  "9999999.9"}) {
         ExpectSameAsWholeToken(token);
     }
 }
@@ -75,10 +84,12 @@ TEST(FieldCursor, ShortDecimalsRoundLikeTheLibraryParser) {
 }
 
 TEST(FieldCursor, ReadsIntegersOffTheLineAsWholeTokensRead) {
-    for (const char* token : {"0", "7", "-7", "255", "$FF", "$ff", "0x10", "-$1", "$FFFFFFFF", "2147483647",
-                              "-2147483648", "2147483648", "$100000000", "12a", "$", "-", "", "1.0", "red",
-                              "transparent", "Red", "12345678", "-12345678", "123456789", "$4d7485",
-                              "$aBcDeF01", "$0", "$g", "$1g", "+$1", "$-1", "00000001"}) {
+    for (const char* token :
+         {"0",        "7",         "-7",         "255",         "$FF",        "$ff",         "0x10",
+          "-$1",      "$FFFFFFFF", "2147483647", "-2147483648", "2147483648", "$100000000",  "12a",
+          "$",        "-",         "",           "1.0",         "red",        "transparent", "Red",
+          "12345678", "-12345678", "123456789",  "$4d7485",     "$aBcDeF01",  "$0",          "$g",
+          "$1g",      "+$1",       "$-1",        "00000001"}) {
         int32_t whole = 12345;
         const FieldError whole_error = ReadInt(ReplaceColorName(token), whole);
         const std::string line = std::string(token) + " 9";
@@ -94,8 +105,24 @@ TEST(FieldCursor, ReadsIntegersOffTheLineAsWholeTokensRead) {
 // read exactly as its token read whole, and the next field must start right after it.
 TEST(FieldCursor, ShortFormsReadAsWholeTokensAnywhereOnTheLine) {
     std::mt19937 random(7);
-    const std::string pieces[] = {"0", "1", "5", "9", "7", "a", "F", "g", "$", "-", "+", ".", ",", "e", "x", "\t",
-                                  std::string(1, '\0'), "\xb0"};
+    const std::string pieces[] = {"0",
+                                  "1",
+                                  "5",
+                                  "9",
+                                  "7",
+                                  "a",
+                                  "F",
+                                  "g",
+                                  "$",
+                                  "-",
+                                  "+",
+                                  ".",
+                                  ",",
+                                  "e",
+                                  "x",
+                                  "\t",
+                                  std::string(1, '\0'),
+                                  "\xb0"};
     for (int round = 0; round < 40000; ++round) {
         std::string token;
         const size_t length = random() % 11;

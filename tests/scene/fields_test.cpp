@@ -23,23 +23,23 @@ TEST_P(ReadIntAccepts, GivesTheValue) {
     EXPECT_EQ(value, GetParam().value) << GetParam().token;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Decimal, ReadIntAccepts,
-    ::testing::Values(IntCase{"0", 0}, IntCase{"42", 42}, IntCase{"+7", 7}, IntCase{"-7", -7},
-                      IntCase{"0007", 7}, IntCase{"-0", 0}, IntCase{"2147483647", 2147483647},
-                      IntCase{"-2147483648", std::numeric_limits<int32_t>::min()},
-                      IntCase{"00000000000000000000012", 12}));
+INSTANTIATE_TEST_SUITE_P(Decimal, ReadIntAccepts,
+                         ::testing::Values(IntCase{"0", 0}, IntCase{"42", 42}, IntCase{"+7", 7},
+                                           IntCase{"-7", -7}, IntCase{"0007", 7}, IntCase{"-0", 0},
+                                           IntCase{"2147483647", 2147483647},
+                                           IntCase{"-2147483648", std::numeric_limits<int32_t>::min()},
+                                           IntCase{"00000000000000000000012", 12}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Hex, ReadIntAccepts,
-    ::testing::Values(IntCase{"$FF", 255}, IntCase{"$ff", 255}, IntCase{"x1F", 31}, IntCase{"X1f", 31},
-                      IntCase{"0x10", 16}, IntCase{"0X10", 16}, IntCase{"$0000FF", 255},
-                      IntCase{"$FFFFFFFF", -1}, IntCase{"$80000000", std::numeric_limits<int32_t>::min()},
-                      IntCase{"$7FFFFFFF", 2147483647}, IntCase{"$000000000000FF", 255},
-                      IntCase{"-$1", -1}, IntCase{"+$10", 16}, IntCase{"-0x10", -16},
-                      // A sign negates the 32-bit pattern, wrapping.
-                      IntCase{"-$FFFFFFFF", 1},
-                      IntCase{"-$80000000", std::numeric_limits<int32_t>::min()}));
+INSTANTIATE_TEST_SUITE_P(Hex, ReadIntAccepts,
+                         ::testing::Values(IntCase{"$FF", 255}, IntCase{"$ff", 255}, IntCase{"x1F", 31},
+                                           IntCase{"X1f", 31}, IntCase{"0x10", 16}, IntCase{"0X10", 16},
+                                           IntCase{"$0000FF", 255}, IntCase{"$FFFFFFFF", -1},
+                                           IntCase{"$80000000", std::numeric_limits<int32_t>::min()},
+                                           IntCase{"$7FFFFFFF", 2147483647}, IntCase{"$000000000000FF", 255},
+                                           IntCase{"-$1", -1}, IntCase{"+$10", 16}, IntCase{"-0x10", -16},
+                                           // A sign negates the 32-bit pattern, wrapping.
+                                           IntCase{"-$FFFFFFFF", 1},
+                                           IntCase{"-$80000000", std::numeric_limits<int32_t>::min()}));
 
 struct IntFault {
     std::string token;
@@ -89,36 +89,35 @@ TEST_P(ReadRealAccepts, GivesTheNearestSingle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grammar, ReadRealAccepts,
-    ::testing::Values(RealCase{"0", 0.0f}, RealCase{"1", 1.0f}, RealCase{"-1", -1.0f},
-                      RealCase{"+2.5", 2.5f}, RealCase{"2,5", 2.5f}, RealCase{".5", 0.5f},
-                      RealCase{",5", 0.5f}, RealCase{"5.", 5.0f}, RealCase{"5,", 5.0f},
-                      RealCase{".", 0.0f}, RealCase{",", 0.0f}, RealCase{"-.", -0.0f},
+    ::testing::Values(RealCase{"0", 0.0f}, RealCase{"1", 1.0f}, RealCase{"-1", -1.0f}, RealCase{"+2.5", 2.5f},
+                      RealCase{"2,5", 2.5f}, RealCase{".5", 0.5f}, RealCase{",5", 0.5f}, RealCase{"5.", 5.0f},
+                      RealCase{"5,", 5.0f}, RealCase{".", 0.0f}, RealCase{",", 0.0f}, RealCase{"-.", -0.0f},
                       RealCase{"-0", -0.0f}, RealCase{".e5", 0.0f}, RealCase{"1e3", 1000.0f},
                       RealCase{"1E3", 1000.0f}, RealCase{"1.5e-3", 1.5e-3f}, RealCase{"1,5E+2", 150.0f},
                       RealCase{"5.e3", 5000.0f}, RealCase{"5,e3", 5000.0f}, RealCase{"0.1", 0.1f},
-                      RealCase{"-12.75", -12.75f}, RealCase{"007.50", 7.5f},
-                      RealCase{"0.000000001", 1e-9f}, RealCase{"16777216", 16777216.0f},
-                      RealCase{"1.5e0000000000000000000001", 15.0f}, RealCase{"0e999999999999", 0.0f}));
+                      RealCase{"-12.75", -12.75f}, RealCase{"007.50", 7.5f}, RealCase{"0.000000001", 1e-9f},
+                      RealCase{"16777216", 16777216.0f}, RealCase{"1.5e0000000000000000000001", 15.0f},
+                      RealCase{"0e999999999999", 0.0f}));
 
 // Beyond the short exact path: many digits, large exponents, ties and the ends of the range.
 INSTANTIATE_TEST_SUITE_P(
     Rounding, ReadRealAccepts,
-    ::testing::Values(
-        RealCase{"16777217", 16777216.0f},  // a tie, to even
-        RealCase{"16777219", 16777220.0f},  // a tie, to even (upwards)
-        RealCase{"3.14159265358979", 3.14159265358979f},
-        RealCase{"123456789012345678901234567890", 1.23456789012345678901234567890e29f},
-        RealCase{"1,234567891e3", 1234.567891f}, RealCase{"1234567,891e3", 1234567891.0f},
-        RealCase{"1.000000059604644775390625", 1.0f},  // exactly halfway: to even
-        RealCase{"1.000000059604644775390626", 1.00000011920928955078125f},
-        RealCase{"0,00000000000000000000000000000000000000000000000000000000000000000000001e70", 0.1f},
-        RealCase{"0.0000000000000000000000000000000000000000000000000001e60", 1e8f},
-        RealCase{"1e-21", 1e-21f}, RealCase{"1e20", 1e20f},
-        RealCase{"3.4028235e38", std::numeric_limits<float>::max()},
-        RealCase{"340282356779733661637539395458142568447", std::numeric_limits<float>::max()},
-        RealCase{"1e-40", 1e-40f},  // subnormal
-        RealCase{"1.4e-45", std::numeric_limits<float>::denorm_min()},
-        RealCase{"1e-50", 0.0f}, RealCase{"-1e-50", -0.0f}, RealCase{"1e-999999999999", 0.0f}));
+    ::testing::Values(RealCase{"16777217", 16777216.0f},  // a tie, to even
+                      RealCase{"16777219", 16777220.0f},  // a tie, to even (upwards)
+                      RealCase{"3.14159265358979", 3.14159265358979f},
+                      RealCase{"123456789012345678901234567890", 1.23456789012345678901234567890e29f},
+                      RealCase{"1,234567891e3", 1234.567891f}, RealCase{"1234567,891e3", 1234567891.0f},
+                      RealCase{"1.000000059604644775390625", 1.0f},  // exactly halfway: to even
+                      RealCase{"1.000000059604644775390626", 1.00000011920928955078125f},
+                      RealCase{"0,00000000000000000000000000000000000000000000000000000000000000000000001e70",
+                               0.1f},
+                      RealCase{"0.0000000000000000000000000000000000000000000000000001e60", 1e8f},
+                      RealCase{"1e-21", 1e-21f}, RealCase{"1e20", 1e20f},
+                      RealCase{"3.4028235e38", std::numeric_limits<float>::max()},
+                      RealCase{"340282356779733661637539395458142568447", std::numeric_limits<float>::max()},
+                      RealCase{"1e-40", 1e-40f},  // subnormal
+                      RealCase{"1.4e-45", std::numeric_limits<float>::denorm_min()}, RealCase{"1e-50", 0.0f},
+                      RealCase{"-1e-50", -0.0f}, RealCase{"1e-999999999999", 0.0f}));
 
 struct RealFault {
     std::string token;

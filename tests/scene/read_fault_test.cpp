@@ -42,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"line 0 0 1 1 1 black 1.0", 1, R"(line: field 7 (layer): "1.0" is not an integer)"},
         FaultCase{"circle 0 0 1 1 red blue 2147483648", 1,
                   R"(circle: field 7 (layer): "2147483648" is outside the 32-bit integer range)"},
-        FaultCase{"circle 0 0 1 1 red Blue 0", 1,
-                  R"(circle: field 6 (fillColor): "Blue" is not an integer)"},
+        FaultCase{"circle 0 0 1 1 red Blue 0", 1, R"(circle: field 6 (fillColor): "Blue" is not an integer)"},
         FaultCase{"polygon 3 0 0 1 0 1 1.2.3 1 black white 0", 1,
                   R"(polygon: field 7 (y3): "1.2.3" is not a real number)"},
         FaultCase{"polygon 1 0 0 1 black white", 1,
@@ -96,9 +95,14 @@ TEST(FieldName, NumbersThePairsOfAPoly) {
 }
 
 TEST(SyntaxErrorMessage, IsTheViewersTextInUtf8) {
-    EXPECT_EQ(SyntaxErrorMessage(12), "B\xc5\x82\xc4\x85" "d sk\xc5\x82" "adni we wczytywanym pliku w linii 12");
+    EXPECT_EQ(SyntaxErrorMessage(12),
+              "B\xc5\x82\xc4\x85"
+              "d sk\xc5\x82"
+              "adni we wczytywanym pliku w linii 12");
     EXPECT_EQ(SyntaxErrorMessage(18446744073709551615u),
-              "B\xc5\x82\xc4\x85" "d sk\xc5\x82" "adni we wczytywanym pliku w linii 18446744073709551615");
+              "B\xc5\x82\xc4\x85"
+              "d sk\xc5\x82"
+              "adni we wczytywanym pliku w linii 18446744073709551615");
 }
 
 }  // namespace

@@ -226,8 +226,7 @@ TEST(ReadObjectText, ANegativePointCountLeavesAnEmptyOpenPoly) {
 
 TEST(ReadObjectText, AFaultInTheLastFieldKeepsEveryFieldBefore) {
     Scene scene;
-    ASSERT_TRUE(ReadObjectText(scene,
-                               "line 1 2 3 4 5 6 7.5\n", false));
+    ASSERT_TRUE(ReadObjectText(scene, "line 1 2 3 4 5 6 7.5\n", false));
     ExpectSegment(scene.Segments.at(0), 1, 2, 3, 4, 5, 6, 0);
     ASSERT_TRUE(ReadObjectText(scene, "polygon 1 1 2 3 4 5 6.5", false));
     ExpectPoly(scene.Polys.at(0), {{1, 2}}, 3, 4, 5, false, 0);

@@ -22,19 +22,16 @@ struct SplitCase {
 
 class NextTokenSplits : public ::testing::TestWithParam<SplitCase> {};
 
-TEST_P(NextTokenSplits, OnExactlyOneSpace) {
-    EXPECT_EQ(AllTokens(GetParam().line), GetParam().tokens);
-}
+TEST_P(NextTokenSplits, OnExactlyOneSpace) { EXPECT_EQ(AllTokens(GetParam().line), GetParam().tokens); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NextTokenSplits,
     ::testing::Values(SplitCase{"line 0 0 10 0", {"line", "0", "0", "10", "0"}},
-                      SplitCase{"a  b", {"a", "", "b"}},    // two spaces: an empty token
-                      SplitCase{" a", {"", "a"}},           // an empty keyword
+                      SplitCase{"a  b", {"a", "", "b"}},   // two spaces: an empty token
+                      SplitCase{" a", {"", "a"}},          // an empty keyword
                       SplitCase{"a\tb c", {"a\tb", "c"}},  // a tab is an ordinary character
-                      SplitCase{"a ", {"a"}},               // nothing after the last space
-                      SplitCase{"a   ", {"a", "", ""}},
-                      SplitCase{"\r\x1a\x7f\xff", {"\r\x1a\x7f\xff"}}));
+                      SplitCase{"a ", {"a"}},              // nothing after the last space
+                      SplitCase{"a   ", {"a", "", ""}}, SplitCase{"\r\x1a\x7f\xff", {"\r\x1a\x7f\xff"}}));
 
 TEST(NextToken, LeavesTheRestAfterTheSpace) {
     std::string_view rest = "caption  two  spaces ";
@@ -72,13 +69,11 @@ TEST_P(NextTokenColors, ReplacesExactNamesOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NextTokenColors,
-    ::testing::Values(ColorCase{"white", "16777215"}, ColorCase{"black", "0"},
-                      ColorCase{"orange", "33023"}, ColorCase{"red", "255"},
-                      ColorCase{"green", "57344"}, ColorCase{"blue", "16744448"},
-                      ColorCase{"gray", "12632256"}, ColorCase{"transparent", "-1"},
-                      ColorCase{"Red", "Red"}, ColorCase{"RED", "RED"}, ColorCase{"grey", "grey"},
-                      ColorCase{"reds", "reds"}, ColorCase{"re", "re"}, ColorCase{"red\t", "red\t"},
-                      ColorCase{"line", "line"}));
+    ::testing::Values(ColorCase{"white", "16777215"}, ColorCase{"black", "0"}, ColorCase{"orange", "33023"},
+                      ColorCase{"red", "255"}, ColorCase{"green", "57344"}, ColorCase{"blue", "16744448"},
+                      ColorCase{"gray", "12632256"}, ColorCase{"transparent", "-1"}, ColorCase{"Red", "Red"},
+                      ColorCase{"RED", "RED"}, ColorCase{"grey", "grey"}, ColorCase{"reds", "reds"},
+                      ColorCase{"re", "re"}, ColorCase{"red\t", "red\t"}, ColorCase{"line", "line"}));
 
 TEST(SplitToken, KeepsColorNamesAsWritten) {
     std::string_view rest = "gray transparent";

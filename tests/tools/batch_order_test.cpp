@@ -13,9 +13,9 @@
 
 #include "scene/temp_folder.h"
 #include "tool_run.h"
-#include "tools/check.h"
-#include "tools/export.h"
-#include "tools/sheet.h"
+#include "tools/draw/export.h"
+#include "tools/draw/sheet.h"
+#include "tools/front/check.h"
 
 namespace katalog {
 namespace {
@@ -31,10 +31,10 @@ protected:
         fs::create_directory(Objects());
         for (int i = 0; i < 23; ++i) {
             const std::string n = std::to_string(i);
-            folder_.Write("objects/o" + n + ".obj",
-                         i % 5 == 3 ? "line 0 0 " + n + " x 1 black 0\n"
-                                    : "caption O" + n + "\ncircle 0 5 " + n + " 0.5 red gray 0\nline 0 0 " + n +
-                                          " 1 1 blue 1\n");
+            folder_.Write("objects/o" + n + ".obj", i % 5 == 3 ? "line 0 0 " + n + " x 1 black 0\n"
+                                                               : "caption O" + n + "\ncircle 0 5 " + n +
+                                                                     " 0.5 red gray 0\nline 0 0 " + n +
+                                                                     " 1 1 blue 1\n");
         }
         folder_.Write("objects/twin.obj", "line 0 0 1 1 1 0 0\n");
         folder_.Write("objects/twin.OBJ", "line 0 0 2 2 1 0 0\n");
@@ -46,7 +46,8 @@ protected:
     // Every file of `dir` by name, with its bytes.
     static std::map<std::string, std::string> Files(const fs::path& dir) {
         std::map<std::string, std::string> files;
-        for (const auto& entry : fs::directory_iterator(dir)) files[entry.path().filename()] = ReadBytes(entry.path());
+        for (const auto& entry : fs::directory_iterator(dir))
+            files[entry.path().filename()] = ReadBytes(entry.path());
         return files;
     }
 
@@ -105,7 +106,8 @@ TEST_F(Batch, SheetIsTheSameOnAnyNumberOfWorkers) {
         std::map<std::string, std::string> one_pages;
         std::string one_err;
         for (const unsigned workers : {1u, 3u}) {
-            const fs::path pages = folder_.Path() / ("pages" + std::to_string(workers) + std::to_string(int(format)));
+            const fs::path pages =
+                folder_.Path() / ("pages" + std::to_string(workers) + std::to_string(int(format)));
             fs::create_directory(pages);
             options.out = (pages / (format == ImageFormat::Png ? "sheet.png" : "sheet.svg")).string();
             std::ostringstream err;

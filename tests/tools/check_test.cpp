@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "f.obj:1: line: field 3 (x2): \"1e39\" is too large for single precision\n"},
         // The token is shown as text even when the file is not UTF-8.
         LineCase{"Windows1250Token", "line 0 0 \xb3\xf3\xbf\xea\xe6 0 1 black 0\n",
-                 "f.obj:1: line: field 3 (x2): \"\xc5\x82\xc3\xb3\xc5\xbc\xc4\x99\xc4\x87\" is not a real number\n"}),
+                 "f.obj:1: line: field 3 (x2): \"\xc5\x82\xc3\xb3\xc5\xbc\xc4\x99\xc4\x87\" is not a real "
+                 "number\n"}),
     [](const auto& test) { return test.param.name; });
 
 TEST(Check, SaysWhichVariantReadsTheFaultyLine) {
@@ -61,8 +62,10 @@ TEST(Check, SaysWhichVariantReadsTheFaultyLine) {
                  "line 0 0 x 0 1 black 0\n"
                  "colored\n"
                  "line 0 0 0 y 1 black 0\n");
-    const std::string mono = "f.obj:2: line: field 3 (x2): \"x\" is not a real number (monochrome variant only)\n";
-    const std::string color = "f.obj:4: line: field 4 (y2): \"y\" is not a real number (colour variant only)\n";
+    const std::string mono =
+        "f.obj:2: line: field 3 (x2): \"x\" is not a real number (monochrome variant only)\n";
+    const std::string color =
+        "f.obj:4: line: field 4 (y2): \"y\" is not a real number (colour variant only)\n";
 
     EXPECT_EQ(RunTool(folder.Path(), {"check", "f.obj"}).out, mono + color);
     EXPECT_EQ(RunTool(folder.Path(), {"check", "--mono", "f.obj"}).out, mono);
@@ -74,8 +77,7 @@ TEST(Check, ReportsALineBothVariantsReadOnce) {
     folder.Write("both.obj", "line 0 0 1 1 1 black 0\nline 0 0 1 1 1 black q\n");
     // The monochrome variant stops at line 2; the colour variant reads on to the shared line 4,
     // which carries no note because both variants read it.
-    folder.Write("mixed.obj",
-                 "monochrome\nline a 0 1 1 1 black 0\nboth\ncircle 0 0 r 1 black black 0\n");
+    folder.Write("mixed.obj", "monochrome\nline a 0 1 1 1 black 0\nboth\ncircle 0 0 r 1 black black 0\n");
 
     const auto run = RunTool(folder.Path(), {"check", "both.obj", "mixed.obj"});
     EXPECT_EQ(run.out,
@@ -115,7 +117,8 @@ TEST(Check, GoesOnPastAFileItCannotOpenAndEndsWithTheHighestStatus) {
 TEST(Check, ReadsStandardInputForADash) {
     const TempFolder folder;
     folder.Write("good.obj", "line 0 0 1 0 1 black 0\n");
-    const auto faulty = RunTool(folder.Path(), {"check", "good.obj", "-"}, "colored\nline 0 0 1 0 1 black $\n");
+    const auto faulty =
+        RunTool(folder.Path(), {"check", "good.obj", "-"}, "colored\nline 0 0 1 0 1 black $\n");
     EXPECT_EQ(faulty.out, "-:2: line: field 7 (layer): \"$\" is not an integer (colour variant only)\n");
     EXPECT_EQ(faulty.status, 1);
 

@@ -10,8 +10,8 @@
 
 #include "scene/temp_folder.h"
 #include "tool_run.h"
-#include "tools/sheet_layout.h"
-#include "tools/sheet_limits.h"
+#include "tools/draw/sheet_layout.h"
+#include "tools/front/sheet_limits.h"
 
 namespace katalog {
 namespace {
@@ -57,7 +57,9 @@ TEST(DiffPicture, TakesTheViewOptionsOfRenderAndWritesSvg) {
     folder.Write("new.obj", kAfter);
     // Zoom 9 is 10 pixels a unit: y 2 is row 330; the shift moves x 0 to column 350; guides stay.
     ASSERT_EQ(RunTool(folder.Path(), {"diff", "--zoom", "9", "--shift", "5", "--tracks", "2", "-o", "d.png",
-                                      "old.obj", "new.obj"}).status, 1);
+                                      "old.obj", "new.obj"})
+                  .status,
+              1);
     const QImage image(QString::fromStdString((folder.Path() / "d.png").string()));
     EXPECT_EQ(image.pixel(350, 330), kGreen);
     EXPECT_EQ(image.pixel(399, 330), kGreen);
@@ -66,7 +68,8 @@ TEST(DiffPicture, TakesTheViewOptionsOfRenderAndWritesSvg) {
 
     ASSERT_EQ(RunTool(folder.Path(), {"diff", "-o", "d.svg", "old.obj", "new.obj"}).status, 1);
     const std::string svg = ReadBytes(folder.Path() / "d.svg");
-    for (const char* ink : {"#c0c0c0", "#ff0000", "#00a000"}) EXPECT_NE(svg.find(ink), std::string::npos) << ink;
+    for (const char* ink : {"#c0c0c0", "#ff0000", "#00a000"})
+        EXPECT_NE(svg.find(ink), std::string::npos) << ink;
 }
 
 TEST(DiffPicture, SheetHoldsOnlyTheChangedObjects) {

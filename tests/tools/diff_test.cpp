@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "scene/temp_folder.h"
 #include "same_reading.h"
+#include "scene/temp_folder.h"
 #include "tool_run.h"
-#include "tools/diff.h"
+#include "tools/front/diff.h"
 
 namespace katalog {
 namespace {
@@ -65,11 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "- line 0 0 1 1 1 0 0\n+ line 0 0 1 1 1 0 0\n"},
         ChangeCase{"ADuplicate", "circle 0 0 1 1 0 0 0\n", "circle 0 0 1 1 0 0 0\ncircle 0 0 1 1 0 0 0\n",
                    "+ circle 0 0 1 1 0 0 0\n"},
-        ChangeCase{"OneVariantOnly",
-                   "monochrome\nline 0 0 1 1 1 0 0\ncolored\nline 0 0 1 1 1 red 0\nboth\ncircle 0 0 1 1 0 0 0\n",
-                   "monochrome\nline 0 0 1 1 2 0 0\ncolored\nline 0 0 1 1 1 red 0\nboth\ncircle 0 0 1 1 0 0 1\n",
-                   "- [monochrome] line 0 0 1 1 1 0 0\n+ [monochrome] line 0 0 1 1 2 0 0\n"
-                   "- circle 0 0 1 1 0 0 0\n+ circle 0 0 1 1 0 0 1\n"}),
+        ChangeCase{
+            "OneVariantOnly",
+            "monochrome\nline 0 0 1 1 1 0 0\ncolored\nline 0 0 1 1 1 red 0\nboth\ncircle 0 0 1 1 0 0 0\n",
+            "monochrome\nline 0 0 1 1 2 0 0\ncolored\nline 0 0 1 1 1 red 0\nboth\ncircle 0 0 1 1 0 0 1\n",
+            "- [monochrome] line 0 0 1 1 1 0 0\n+ [monochrome] line 0 0 1 1 2 0 0\n"
+            "- circle 0 0 1 1 0 0 0\n+ circle 0 0 1 1 0 0 1\n"}),
     [](const auto& test) { return test.param.name; });
 
 TEST(DiffFiles, ComparesOnlyTheVariantNamed) {
@@ -99,7 +100,7 @@ TEST(DiffFiles, ExitsWithTwoOnTrouble) {
     // Wrong arguments are the options test's; these are files that cannot be compared.
     const std::vector<std::string> troubles[] = {
         {"diff", "a.obj", "missing.obj"}, {"diff", "missing.obj", "a.obj"}, {"diff", "a.obj", "dir"},
-        {"diff", "dir", "a.obj"}, {"diff", "dir", "missing"},
+        {"diff", "dir", "a.obj"},         {"diff", "dir", "missing"},
     };
     for (const auto& args : troubles) {
         const auto run = RunTool(folder.Path(), args);
@@ -119,7 +120,8 @@ protected:
         std::filesystem::create_directory(folder_.Path() / "new");
         for (const char* name : {"old/a.obj", "new/a.obj"}) folder_.Write(name, "line 0 0 1 1 1 0 0\n");
         folder_.Write("old/B.obj", "caption Be\nline 0 0 1 1 1 0 0\n");
-        folder_.Write("new/B.obj", "caption Be\nline 0 0 1 1 1 0 0\nline 2 2 3 3 1 0 0\ncircle 0 0 1 1 0 -1 0\n");
+        folder_.Write("new/B.obj",
+                      "caption Be\nline 0 0 1 1 1 0 0\nline 2 2 3 3 1 0 0\ncircle 0 0 1 1 0 -1 0\n");
         for (const char* name : {"old/c.obj", "new/c.obj"}) folder_.Write(name, "circle 0 0 1 1 red 0 0\n");
         folder_.Write("old/d.obj", "polyline 2 0 0 1 1 1 0 0\n");
         folder_.Write("new/g.obj", "polyline 2 0 0 1 1 1 0 0\n");
@@ -169,8 +171,10 @@ TEST_F(DiffFolders, ListsEachFolderByTheViewersRules) {
 
 TEST_F(DiffFolders, PrintsTheSameWhateverTheNumberOfWorkers) {
     for (int i = 0; i < 40; ++i) {
-        folder_.Write("old/m" + std::to_string(i) + ".obj", "line 0 0 1 1 1 0 " + std::to_string(i % 3) + "\n");
-        folder_.Write("new/m" + std::to_string(i) + ".obj", "line 0 0 1 1 1 0 " + std::to_string(i % 2) + "\n");
+        folder_.Write("old/m" + std::to_string(i) + ".obj",
+                      "line 0 0 1 1 1 0 " + std::to_string(i % 3) + "\n");
+        folder_.Write("new/m" + std::to_string(i) + ".obj",
+                      "line 0 0 1 1 1 0 " + std::to_string(i % 2) + "\n");
     }
     DiffOptions options;
     options.before = (folder_.Path() / "old").string();

@@ -65,7 +65,8 @@ TEST(Dump, GivesEveryElementWithItsFields) {
     const QJsonArray polys = dump["polys"].toArray();
     ASSERT_EQ(polys.size(), 2);
     EXPECT_EQ(Keys(polys[0]), (QStringList{"closed", "fillColor", "layer", "penColor", "points", "width"}));
-    EXPECT_EQ(polys[0]["points"].toArray(), (QJsonArray{QJsonArray{0, 0}, QJsonArray{1, 0}, QJsonArray{0, 1}}));
+    EXPECT_EQ(polys[0]["points"].toArray(),
+              (QJsonArray{QJsonArray{0, 0}, QJsonArray{1, 0}, QJsonArray{0, 1}}));
     EXPECT_EQ(polys[0]["penColor"].toInt(), 0xFF0000);
     EXPECT_EQ(polys[0]["fillColor"].toInt(), 12632256);
     EXPECT_TRUE(polys[0]["closed"].toBool());
@@ -82,23 +83,27 @@ TEST(Dump, WritesRealsAsTheShortestTextOfTheSingle) {
         const char* text;
     };
     const Case cases[] = {
-        {"0.1", "0.1"},         {"0,3", "0.3"},           {"0.30000001", "0.3"},  // the same single as 0.3
-        {"-2.50", "-2.5"},      {"16777217", "16777216"}, {"1e10", "1e+10"},
-        {"3.4028235e38", "3.4028235e+38"}, {"1e-45", "1e-45"},  {"-0", "-0"},
+        {"0.1", "0.1"},        {"0,3", "0.3"},
+        {"0.30000001", "0.3"},  // the same single as 0.3
+        {"-2.50", "-2.5"},     {"16777217", "16777216"},
+        {"1e10", "1e+10"},     {"3.4028235e38", "3.4028235e+38"},
+        {"1e-45", "1e-45"},    {"-0", "-0"},
     };
     const TempFolder folder;
     for (const Case& c : cases) {
         folder.Write("f.obj", std::string("line ") + c.token + " 0 0 0 0 0 0\n");
         const auto run = RunTool(folder.Path(), {"dump", "f.obj"});
         EXPECT_NE(run.out.find(std::string("{\"x1\": ") + c.text + ", \"y1\""), std::string::npos)
-            << c.token << " in\n" << run.out;
+            << c.token << " in\n"
+            << run.out;
         ParsedObject(run.out);
     }
 }
 
 TEST(Dump, StillPrintsWhatWasReadWhenALineIsFaulty) {
     const TempFolder folder;
-    folder.Write("f.obj", "caption Rozjazd\nline 0 0 1 1 1 black 0\nline 2 3 x 1 1 black 0\nline 5 5 5 5 5 0 0\n");
+    folder.Write("f.obj",
+                 "caption Rozjazd\nline 0 0 1 1 1 black 0\nline 2 3 x 1 1 black 0\nline 5 5 5 5 5 0 0\n");
     const auto run = RunTool(folder.Path(), {"dump", "f.obj"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "f.obj:3: line: field 3 (x2): \"x\" is not a real number\n");
@@ -112,8 +117,9 @@ TEST(Dump, StillPrintsWhatWasReadWhenALineIsFaulty) {
     // The faulty line's element stays, with the fields before the fault and zeros after it.
     const QJsonArray segments = dump["segments"].toArray();
     ASSERT_EQ(segments.size(), 2);
-    EXPECT_EQ(segments[1].toObject(), (QJsonObject{{"x1", 2}, {"y1", 3}, {"x2", 0}, {"y2", 0}, {"width", 0},
-                                                   {"color", 0}, {"layer", 0}}));
+    EXPECT_EQ(
+        segments[1].toObject(),
+        (QJsonObject{{"x1", 2}, {"y1", 3}, {"x2", 0}, {"y2", 0}, {"width", 0}, {"color", 0}, {"layer", 0}}));
 }
 
 TEST(Dump, ReadsTheVariantAskedForFromAFileOrStandardInput) {

@@ -7,11 +7,11 @@
 #include <sstream>
 #include <string>
 
+#include "same_reading.h"
 #include "scene/reader.h"
 #include "scene/temp_folder.h"
-#include "same_reading.h"
 #include "tool_run.h"
-#include "tools/dump_text.h"
+#include "tools/front/dump_text.h"
 
 namespace katalog {
 namespace {
@@ -91,8 +91,9 @@ TEST(DumpText, ReadsBackToWhatWasRead) {
         files.push_back(testing::ReadBytes(entry.path()));
     }
     for (const testing::SameReading& c : testing::SameReadings()) files.push_back(c.before);
-    files.push_back("caption  two  spaces \xb3\xf3\nline 1e-45 -3.4028235e38 0 0 -0 -1 2147483647\n"
-                    "colored\npolygon 0 0 0 0 0\nmonochrome\npolyline 1 7 7 1 0 -2147483648\n");
+    files.push_back(
+        "caption  two  spaces \xb3\xf3\nline 1e-45 -3.4028235e38 0 0 -0 -1 2147483647\n"
+        "colored\npolygon 0 0 0 0 0\nmonochrome\npolyline 1 7 7 1 0 -2147483648\n");
     for (const std::string& bytes : files) {
         const std::string text = TextOf(folder, bytes);
         for (const bool WantColor : {false, true}) {
@@ -108,7 +109,8 @@ TEST(DumpText, ReadsBackToWhatWasRead) {
 
 TEST(DumpText, TellsAFaultInACommentAndStillExitsCleanForGit) {
     const TempFolder folder;
-    folder.Write("f.obj", "line 0 0 1 1 1 black 0\nmonochrome\nline 2 3 x 1 1 black 0\nboth\ncircle 0 0 1 1 0 0 0\n");
+    folder.Write("f.obj",
+                 "line 0 0 1 1 1 black 0\nmonochrome\nline 2 3 x 1 1 black 0\nboth\ncircle 0 0 1 1 0 0 0\n");
     const auto run = RunTool(folder.Path(), {"dump", "--text", "f.obj"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");

@@ -34,7 +34,8 @@ constexpr const char* kBuffer = "polygon 4 -2 7 2 7 2 8 -2 8 0.25 black red 3\n"
 
 std::vector<std::string> FileNames(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -61,8 +62,9 @@ TEST(Export, WritesEachObjectAsASingleRenderWouldNamedAfterItsFile) {
     folder.Write("cat/sub.obj/deep.obj", kBuffer);
     const fs::path named = folder.Write("more/a.b.obj", kSignal);
 
-    const auto run = RunTool(folder.Path(), {"render", "--color", "--zoom", "20", "--shift", "1.5", "--tracks", "3",
-                                             "--out-dir", "out/images", "cat", "more/a.b.obj"});
+    const auto run =
+        RunTool(folder.Path(), {"render", "--color", "--zoom", "20", "--shift", "1.5", "--tracks", "3",
+                                "--out-dir", "out/images", "cat", "more/a.b.obj"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const fs::path out = folder.Path() / "out" / "images";
@@ -81,8 +83,7 @@ TEST(Export, WritesSvgWhenAsked) {
     ASSERT_EQ(FileNames(folder.Path() / "out"), (std::vector<std::string>{"koziol.svg", "tarcza.svg"}));
     for (const std::string name : {"koziol.svg", "tarcza.svg"}) {
         QXmlStreamReader xml(QByteArray::fromStdString(ReadBytes(folder.Path() / "out" / name)));
-        while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"svg")) {
-        }
+        while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"svg")) {}
         EXPECT_EQ(xml.attributes().value("viewBox").toString(), "0 0 600 600") << name;
     }
 }
@@ -100,7 +101,8 @@ TEST(Export, DrawsFaultyFilesAndGoesOnPastUnreadableOnes) {
     EXPECT_TRUE(ReadImage(folder.Path() / "out" / "bad.png") == RenderSurface(scene, View{}));
     EXPECT_TRUE(fs::exists(folder.Path() / "out" / "good.png"));
 
-    const auto unreadable = RunTool(folder.Path(), {"render", "--out-dir", "again", "missing.obj", "bad.obj", "good.obj"});
+    const auto unreadable =
+        RunTool(folder.Path(), {"render", "--out-dir", "again", "missing.obj", "bad.obj", "good.obj"});
     EXPECT_EQ(unreadable.status, 2);
     EXPECT_NE(unreadable.err.find("missing.obj"), std::string::npos) << unreadable.err;
     EXPECT_EQ(FileNames(folder.Path() / "again"), (std::vector<std::string>{"bad.png", "good.png"}));

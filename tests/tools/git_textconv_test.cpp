@@ -19,8 +19,10 @@ class GitTextconv : public ::testing::Test {
 protected:
     // Runs a shell command in the repository and gives what it printed (both streams).
     std::string Git(const std::string& command) {
-        const std::string script = "cd '" + (folder_.Path() / "repo").string() + "' && " + command + " >../git.out 2>&1";
-        EXPECT_EQ(std::system(script.c_str()), 0) << command << ":\n" << testing::ReadBytes(folder_.Path() / "git.out");
+        const std::string script =
+            "cd '" + (folder_.Path() / "repo").string() + "' && " + command + " >../git.out 2>&1";
+        EXPECT_EQ(std::system(script.c_str()), 0) << command << ":\n"
+                                                  << testing::ReadBytes(folder_.Path() / "git.out");
         return testing::ReadBytes(folder_.Path() / "git.out");
     }
 
@@ -32,7 +34,8 @@ protected:
         Git("git init -q . && git config user.name Tester && git config user.email tester@example.org");
         Git(std::string("git config diff.katalog.textconv '") + KATALOG_TOOL + " dump --text'");
         folder_.Write("repo/.gitattributes", "*.obj diff=katalog\n");
-        folder_.Write("repo/semafor.obj", "caption Semafor\nline 0 0 1,5 0 1 black 0\ncircle 0 5 1 0.2 red white 1\n");
+        folder_.Write("repo/semafor.obj",
+                      "caption Semafor\nline 0 0 1,5 0 1 black 0\ncircle 0 5 1 0.2 red white 1\n");
         Git("git add . && git commit -q -m first");
     }
 
@@ -40,13 +43,15 @@ protected:
 };
 
 TEST_F(GitTextconv, HidesASpellingOnlyChangeAndShowsARealOne) {
-    folder_.Write("repo/semafor.obj",
-                 "caption Semafor\r\n# the mast\r\nline 0 0 1.5 0 1 0 0\r\ncircle 0 5 1 .2 $FF 16777215 1\r\n");
+    folder_.Write(
+        "repo/semafor.obj",
+        "caption Semafor\r\n# the mast\r\nline 0 0 1.5 0 1 0 0\r\ncircle 0 5 1 .2 $FF 16777215 1\r\n");
     EXPECT_EQ(Git("git diff"), "");
     EXPECT_NE(Git("git diff --no-textconv"), "");  // the bytes did change
     Git("git commit -q -a -m spelling");
 
-    folder_.Write("repo/semafor.obj", "caption Semafor\nline 0 0 1.5 0 1 0 0\ncircle 0 5 1 .2 green white 1\n");
+    folder_.Write("repo/semafor.obj",
+                  "caption Semafor\nline 0 0 1.5 0 1 0 0\ncircle 0 5 1 .2 green white 1\n");
     const std::string change = Git("git diff");
     EXPECT_NE(change.find("\n-circle 0 5 1 0.2 255 16777215 1\n+circle 0 5 1 0.2 57344 16777215 1\n"),
               std::string::npos)
@@ -62,7 +67,8 @@ TEST_F(GitTextconv, HidesASpellingOnlyChangeAndShowsARealOne) {
 }
 
 TEST_F(GitTextconv, ShowsAFileTurningFaultyWithoutStoppingGit) {
-    folder_.Write("repo/semafor.obj", "caption Semafor\nline 0 0 1,5 0 1 black 0\ncircle 0 5 1 0.2 rot white 1\n");
+    folder_.Write("repo/semafor.obj",
+                  "caption Semafor\nline 0 0 1,5 0 1 black 0\ncircle 0 5 1 0.2 rot white 1\n");
     const std::string change = Git("git diff");
     EXPECT_NE(change.find("+# faulty line 3: circle: field 5 (penColor): \"rot\" is not an integer\n"),
               std::string::npos)

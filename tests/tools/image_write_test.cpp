@@ -16,7 +16,7 @@
 
 #include "scene/temp_folder.h"
 #include "tool_run.h"
-#include "tools/file_bytes.h"
+#include "tools/draw/file_bytes.h"
 
 namespace katalog {
 namespace {
@@ -30,7 +30,8 @@ constexpr const char* kOldImage = "the image written before";
 
 std::vector<std::string> FileNames(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }

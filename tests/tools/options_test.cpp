@@ -8,7 +8,7 @@
 
 #include "scene/temp_folder.h"
 #include "tool_run.h"
-#include "tools/usage.h"
+#include "tools/front/usage.h"
 
 namespace katalog {
 namespace {
@@ -25,9 +25,10 @@ TEST(Options, HelpNamesEverySubcommandOptionAndExitStatus) {
         EXPECT_EQ(run.out, UsageText());
         EXPECT_EQ(run.err, "");
     }
-    for (const char* word : {"check", "dump", "render", "sheet", "diff", "--text", "--color", "--mono", "--zoom", "--shift", "--tracks",
-                             "-o", "--out-dir", "--format", "--columns", "--cell", "--rows", "--version",
-                             "Exit status", "  0 ", "  1 ", "  2 "}) {
+    for (const char* word :
+         {"check",  "dump",      "render",      "sheet", "diff",      "--text",   "--color",   "--mono",
+          "--zoom", "--shift",   "--tracks",    "-o",    "--out-dir", "--format", "--columns", "--cell",
+          "--rows", "--version", "Exit status", "  0 ",  "  1 ",      "  2 "}) {
         EXPECT_NE(UsageText().find(word), std::string_view::npos) << word;
     }
 }
@@ -81,25 +82,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Sheet, WrongArguments,
-    ::testing::Values(std::vector<std::string>{"sheet", "."}, std::vector<std::string>{"sheet", "-o", "out.png"},
-                      std::vector<std::string>{"sheet", "-o", "out.png", ".", "."},
-                      std::vector<std::string>{"sheet", "-o", "out.gif", "."},
-                      std::vector<std::string>{"sheet", "--zoom", "3", "-o", "out.png", "."},
-                      std::vector<std::string>{"sheet", "--columns", "0", "-o", "out.png", "."},
-                      std::vector<std::string>{"sheet", "--columns", "41", "-o", "out.png", "."},
-                      std::vector<std::string>{"sheet", "--cell", "63", "-o", "out.png", "."},
-                      std::vector<std::string>{"sheet", "--cell=601", "-o", "out.png", "."},
-                      std::vector<std::string>{"sheet", "--cell", "2e2", "-o", "out.png", "."},
-                      std::vector<std::string>{"sheet", "--rows", "0", "-o", "out.png", "."},
-                      // A cell of 200 pixels is 257 tall with its labels: 31 rows keep within 8192.
-                      std::vector<std::string>{"sheet", "--rows", "32", "-o", "out.png", "."},
-                      // Large cells bound the columns and rows whatever order the options come in.
-                      std::vector<std::string>{"sheet", "--columns", "14", "--cell", "600", "-o", "out.png", "."},
-                      std::vector<std::string>{"sheet", "--rows", "13", "--cell", "600", "-o", "out.png", "."}));
+    ::testing::Values(
+        std::vector<std::string>{"sheet", "."}, std::vector<std::string>{"sheet", "-o", "out.png"},
+        std::vector<std::string>{"sheet", "-o", "out.png", ".", "."},
+        std::vector<std::string>{"sheet", "-o", "out.gif", "."},
+        std::vector<std::string>{"sheet", "--zoom", "3", "-o", "out.png", "."},
+        std::vector<std::string>{"sheet", "--columns", "0", "-o", "out.png", "."},
+        std::vector<std::string>{"sheet", "--columns", "41", "-o", "out.png", "."},
+        std::vector<std::string>{"sheet", "--cell", "63", "-o", "out.png", "."},
+        std::vector<std::string>{"sheet", "--cell=601", "-o", "out.png", "."},
+        std::vector<std::string>{"sheet", "--cell", "2e2", "-o", "out.png", "."},
+        std::vector<std::string>{"sheet", "--rows", "0", "-o", "out.png", "."},
+        // A cell of 200 pixels is 257 tall with its labels: 31 rows keep within 8192.
+        std::vector<std::string>{"sheet", "--rows", "32", "-o", "out.png", "."},
+        // Large cells bound the columns and rows whatever order the options come in.
+        std::vector<std::string>{"sheet", "--columns", "14", "--cell", "600", "-o", "out.png", "."},
+        std::vector<std::string>{"sheet", "--rows", "13", "--cell", "600", "-o", "out.png", "."}));
 
 INSTANTIATE_TEST_SUITE_P(
     Diff, WrongArguments,
-    ::testing::Values(std::vector<std::string>{"diff", "f.obj"}, std::vector<std::string>{"diff", "f.obj", "f.obj", "f.obj"},
+    ::testing::Values(std::vector<std::string>{"diff", "f.obj"},
+                      std::vector<std::string>{"diff", "f.obj", "f.obj", "f.obj"},
                       std::vector<std::string>{"diff", "-", "-"},
                       std::vector<std::string>{"diff", "--mono", "--color", "f.obj", "f.obj"},
                       std::vector<std::string>{"diff", "-o", "out.jpg", "f.obj", "f.obj"},
@@ -141,15 +144,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Options, TakeValuesInEitherSpellingAndInAnyOrder) {
     const TempFolder folder;
     folder.Write("f.obj", "line 0 0 1 1 1 black 0\n");
-    EXPECT_EQ(RunTool(folder.Path(), {"render", "f.obj", "--zoom=0", "--shift", "-2.5", "-o", "out.png"}).status, 0);
+    EXPECT_EQ(
+        RunTool(folder.Path(), {"render", "f.obj", "--zoom=0", "--shift", "-2.5", "-o", "out.png"}).status,
+        0);
     EXPECT_EQ(RunTool(folder.Path(), {"render", "--tracks=7", "-o", "out.svg", "--", "f.obj"}).status, 0);
     EXPECT_EQ(RunTool(folder.Path(), {"check", "f.obj", "--mono"}).status, 0);
-    EXPECT_EQ(RunTool(folder.Path(), {"render", "--format=svg", "f.obj", "--out-dir", "images", "--color"}).status, 0);
+    EXPECT_EQ(
+        RunTool(folder.Path(), {"render", "--format=svg", "f.obj", "--out-dir", "images", "--color"}).status,
+        0);
     // The largest page: 13 cells of 600 pixels across, 12 rows down.
-    EXPECT_EQ(RunTool(folder.Path(), {"sheet", "-o", "out.png", "--rows", "12", ".", "--columns=13", "--cell", "600"})
+    EXPECT_EQ(RunTool(folder.Path(),
+                      {"sheet", "-o", "out.png", "--rows", "12", ".", "--columns=13", "--cell", "600"})
                   .status,
               0);
-    EXPECT_EQ(RunTool(folder.Path(), {"sheet", "--rows", "31", "--columns", "40", "-o", "out.png", "."}).status, 0);
+    EXPECT_EQ(
+        RunTool(folder.Path(), {"sheet", "--rows", "31", "--columns", "40", "-o", "out.png", "."}).status, 0);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "tools/png_output.h"
+#include "tools/draw/png_output.h"
 
 namespace katalog {
 namespace {
@@ -26,13 +26,13 @@ QImage Stripes(int width, int height, int colors) {
 struct PngCase {
     int colors;
     int width;
-    int bitDepth;  // as the file's header says
+    int bitDepth;   // as the file's header says
     int colorType;  // 3: palette, 2: RGB
 };
 
 TEST(Png, ReadsBackToTheSamePixelsWithTheFewestBits) {
     const PngCase cases[] = {
-        {1, 5, 1, 3},   {2, 9, 1, 3},    {3, 7, 2, 3},    {4, 13, 2, 3},   {5, 3, 4, 3},
+        {1, 5, 1, 3},    {2, 9, 1, 3},   {3, 7, 2, 3},     {4, 13, 2, 3},    {5, 3, 4, 3},
         {16, 601, 4, 3}, {17, 31, 8, 3}, {256, 300, 8, 3}, {257, 300, 8, 2}, {1000, 1001, 8, 2},
     };
     for (const PngCase& c : cases) {
@@ -41,7 +41,8 @@ TEST(Png, ReadsBackToTheSamePixelsWithTheFewestBits) {
 
         const QImage read = QImage::fromData(bytes, "png");
         ASSERT_EQ(read.size(), image.size()) << c.colors;
-        EXPECT_TRUE(read.convertToFormat(QImage::Format_RGB32) == image) << c.colors << " colours, " << c.width;
+        EXPECT_TRUE(read.convertToFormat(QImage::Format_RGB32) == image)
+            << c.colors << " colours, " << c.width;
         ASSERT_GT(bytes.size(), 26);
         EXPECT_EQ(bytes[24], c.bitDepth) << c.colors;
         EXPECT_EQ(bytes[25], c.colorType) << c.colors;

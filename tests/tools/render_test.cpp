@@ -57,8 +57,17 @@ TEST_P(RenderPng, IsTheViewersSurfacePixelForPixel) {
     const Settings& s = GetParam();
     const TempFolder folder;
     const auto file = folder.Write("f.obj", kObject);
-    std::vector<std::string> args = {"render",  "--zoom",  std::to_string(s.zoom), "--shift", s.shift,
-                                     "--tracks", std::to_string(s.tracks), "--scale", s.scale, "-o", "out.png",
+    std::vector<std::string> args = {"render",
+                                     "--zoom",
+                                     std::to_string(s.zoom),
+                                     "--shift",
+                                     s.shift,
+                                     "--tracks",
+                                     std::to_string(s.tracks),
+                                     "--scale",
+                                     s.scale,
+                                     "-o",
+                                     "out.png",
                                      "f.obj"};
     if (s.color) args.insert(args.begin() + 1, "--color");
     const auto run = RunTool(folder.Path(), args);
@@ -73,15 +82,15 @@ TEST_P(RenderPng, IsTheViewersSurfacePixelForPixel) {
     EXPECT_TRUE(written.convertToFormat(QImage::Format_RGB32) == expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, RenderPng,
-                         ::testing::Values(Settings{false, 13, "0", 0.0f, 0}, Settings{true, 13, "0", 0.0f, 3},
-                                           Settings{true, 9, "2.5", 2.5f, 1}, Settings{false, 0, "-0.1", -0.1f, 7},
-                                           Settings{true, 40, "0.3", 0.3f, 5},
-                                           Settings{false, 20, "1e-1", 0.1f, 2},
-                                           Settings{true, 13, "0", 0.0f, 3, "2", 2},
-                                           Settings{false, 9, "2.5", 2.5f, 1, "1.5", 1.5},
-                                           Settings{true, 40, "0.3", 0.3f, 5, "1.25", 1.25},
-                                           Settings{false, 13, "0", 0.0f, 7, "4", 4}));
+INSTANTIATE_TEST_SUITE_P(
+    Settings, RenderPng,
+    ::testing::Values(Settings{false, 13, "0", 0.0f, 0}, Settings{true, 13, "0", 0.0f, 3},
+                      Settings{true, 9, "2.5", 2.5f, 1}, Settings{false, 0, "-0.1", -0.1f, 7},
+                      Settings{true, 40, "0.3", 0.3f, 5}, Settings{false, 20, "1e-1", 0.1f, 2},
+                      Settings{true, 13, "0", 0.0f, 3, "2", 2},
+                      Settings{false, 9, "2.5", 2.5f, 1, "1.5", 1.5},
+                      Settings{true, 40, "0.3", 0.3f, 5, "1.25", 1.25},
+                      Settings{false, 13, "0", 0.0f, 7, "4", 4}));
 
 TEST(Render, DefaultsToTheViewersStartSettings) {
     const TempFolder folder;
@@ -99,8 +108,8 @@ TEST(Render, SvgIsASurfaceSizedDocumentWithEvenOddFills) {
     const TempFolder folder;
     folder.Write("f.obj", kObject);
     for (const auto& [scale, box] : {std::pair("1", "0 0 600 600"), std::pair("1.5", "0 0 900 900")}) {
-        const auto run = RunTool(
-            folder.Path(), {"render", "--color", "--tracks", "2", "--scale", scale, "-o", "out.SVG", "f.obj"});
+        const auto run = RunTool(folder.Path(), {"render", "--color", "--tracks", "2", "--scale", scale, "-o",
+                                                 "out.SVG", "f.obj"});
         ASSERT_EQ(run.status, 0) << run.err;
 
         QXmlStreamReader xml(QByteArray::fromStdString(ReadBytes(folder.Path() / "out.SVG")));

@@ -25,14 +25,16 @@ inline const std::vector<SameReading>& SameReadings() {
          "# a note\n\nLine 0 0 9 9 9 0 0\n line 1 1 1 1 1 0 0\nline 0 0 1 1 1 0 0 extra words\n",
          "line 0 0 1 1 1 0 0\n"},
         {"LineEnds", "caption A\r\nline 0 0 1 1 1 0 0\r\n", "caption A\nline 0 0 1 1 1 0 0"},
-        {"LastCaptionWins", "caption Old\nline 0 0 1 1 1 0 0\ncaption New\n", "caption New\nline 0 0 1 1 1 0 0\n"},
+        {"LastCaptionWins", "caption Old\nline 0 0 1 1 1 0 0\ncaption New\n",
+         "caption New\nline 0 0 1 1 1 0 0\n"},
         {"EmptyCaptionIsNoCaption", "caption\nline 0 0 1 1 1 0 0\n", "line 0 0 1 1 1 0 0\n"},
         {"RedundantSections", "both\nmonochrome extra\nmonochrome\nline 0 0 1 1 1 0 0\nboth\n",
          "monochrome\nline 0 0 1 1 1 0 0\n"},
         {"ElementInBothSectionsOrUnderBoth",
          "monochrome\ncaption S\nline 0 0 1 1 1 0 0\ncolored\ncaption S\nline 0 0 1 1 1 0 0\n",
          "caption S\nline 0 0 1 1 1 0 0\n"},
-        {"SectionKeywordWithTrailingText", "colored please\nline 0 0 1 1 1 0 0\n", "colored\nline 0 0 1 1 1 0 0\n"},
+        {"SectionKeywordWithTrailingText", "colored please\nline 0 0 1 1 1 0 0\n",
+         "colored\nline 0 0 1 1 1 0 0\n"},
         {"PolylineFillIsNotRead", "polyline 2 0 0 1 1 0.5 black 3\n", "polyline 2 0 0 1 1 .5 0 3 ignored\n"},
     };
     return kCases;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/sequence_alignment.h"
+#include "tools/front/sequence_alignment.h"
 
 namespace katalog {
 namespace {
@@ -48,7 +48,7 @@ size_t CheckCovers(const std::vector<AlignedItem>& items, const std::string& a, 
 
 TEST(Align, KeepsAsManyItemsAsPossibleInBoth) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", ""}, {"abc", ""}, {"", "abc"}, {"abc", "abc"}, {"abcabba", "cbabac"},
+        {"", ""},         {"abc", ""},    {"", "abc"},          {"abc", "abc"}, {"abcabba", "cbabac"},
         {"xaxbx", "ayb"}, {"aaaa", "aa"}, {"abcdef", "fedcba"},
     };
     for (const auto& [a, b] : cases) {

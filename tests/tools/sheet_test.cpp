@@ -31,7 +31,8 @@ std::string Square(double x, double y, double side, int color) {
     const std::string c = std::to_string(color);
     auto real = [](double v) { return std::to_string(v); };
     return "polygon 4 " + real(x - h) + " " + real(y - h) + " " + real(x + h) + " " + real(y - h) + " " +
-           real(x + h) + " " + real(y + h) + " " + real(x - h) + " " + real(y + h) + " 0 " + c + " " + c + " 0\n";
+           real(x + h) + " " + real(y + h) + " " + real(x - h) + " " + real(y + h) + " 0 " + c + " " + c +
+           " 0\n";
 }
 
 // A page of `columns` x `rows` equal cells, found from its size alone.
@@ -50,7 +51,8 @@ struct Page {
     // The labels' part, under the picture and clear of the frame.
     QRect Labels(int slot) const {
         const QRect cell = Cell(slot);
-        return QRect(cell.left() + 8, cell.top() + CellWidth(), CellWidth() - 16, CellHeight() - CellWidth() - 8);
+        return QRect(cell.left() + 8, cell.top() + CellWidth(), CellWidth() - 16,
+                     CellHeight() - CellWidth() - 8);
     }
     // Within 8 pixels of the cell's edge: where the frame is, and nothing else.
     template <typename Test>
@@ -96,11 +98,13 @@ TEST(Sheet, PutsEveryObjectInItsOwnCellFittedFromItsExtentInListOrder) {
     folder.Write("cat/c.Obj", Square(5000, -3000, 2, kOlive));  // far from the viewer's centre
     folder.Write("cat/d.obj", "polygon 4 0 0 1 0 1 20 0 20 0 " + std::to_string(kTeal) + " " +
                                   std::to_string(kTeal) + " 0\n");
-    folder.Write("cat/e.obj", "circle 0 5 3 0 " + std::to_string(kPurple) + " " + std::to_string(kPurple) + " 0\n");
+    folder.Write("cat/e.obj",
+                 "circle 0 5 3 0 " + std::to_string(kPurple) + " " + std::to_string(kPurple) + " 0\n");
     folder.Write("cat/notes.txt", Square(0, 0, 1, 0));
     folder.Write("cat/.hidden.obj", Square(0, 0, 1, 0));
 
-    const auto run = RunTool(folder.Path(), {"sheet", "--columns", "2", "--cell", "120", "-o", "sheet.png", "cat"});
+    const auto run =
+        RunTool(folder.Path(), {"sheet", "--columns", "2", "--cell", "120", "-o", "sheet.png", "cat"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const Page page = ReadPage(folder.Path() / "sheet.png", 2, 3);
@@ -122,9 +126,13 @@ TEST(Sheet, FitsPenWidthsAndLeavesOutLayersThatAreNotDrawn) {
     const TempFolder folder;
     const std::string color = std::to_string(kBlue);
     // A pen of width 10 is 2 world units wide: its round caps reach 1 unit past each end.
-    folder.Write("pen.obj", "line 0 0 10 0 10 " + color + " 0\n"
-                            "line -5000 -5000 5000 5000 1 " + color + " 11\n"
-                            "line -5000 5000 5000 -5000 1 " + color + " -1\n");
+    folder.Write("pen.obj", "line 0 0 10 0 10 " + color +
+                                " 0\n"
+                                "line -5000 -5000 5000 5000 1 " +
+                                color +
+                                " 11\n"
+                                "line -5000 5000 5000 -5000 1 " +
+                                color + " -1\n");
     const auto run = RunTool(folder.Path(), {"sheet", "--cell", "200", "-o", "sheet.png", "."});
     ASSERT_EQ(run.status, 0) << run.err;
     const Page page = ReadPage(folder.Path() / "sheet.png", 1, 1);
@@ -132,7 +140,9 @@ TEST(Sheet, FitsPenWidthsAndLeavesOutLayersThatAreNotDrawn) {
     const QRect stroke = page.Where(Pixel(kBlue));
     EXPECT_GE(stroke.width(), 150);
     EXPECT_NEAR(stroke.height(), stroke.width() / 6.0, 3);
-    const auto column = [&](int x) { return page.Count(QRect(x, stroke.top(), 1, stroke.height()), NotWhite); };
+    const auto column = [&](int x) {
+        return page.Count(QRect(x, stroke.top(), 1, stroke.height()), NotWhite);
+    };
     // Whole caps are round at the ends; caps cut off at the box would end in full-height columns.
     EXPECT_LT(column(stroke.left()), stroke.height() / 2);
     EXPECT_LT(column(stroke.right()), stroke.height() / 2);
@@ -199,21 +209,23 @@ TEST(Sheet, GoesOnToFurtherPagesOfRRows) {
         colors.push_back(0xC0 | (0x20 * k) << 8);  // never grey, like the labels' smoothed text
         folder.Write("cat/o" + std::to_string(k) + ".obj", Square(0, 0, 1, colors.back()));
     }
-    const auto run = RunTool(folder.Path(), {"sheet", "--columns", "2", "--rows", "2", "--cell", "100", "-o",
-                                             "out.png", "cat"});
+    const auto run = RunTool(
+        folder.Path(), {"sheet", "--columns", "2", "--rows", "2", "--cell", "100", "-o", "out.png", "cat"});
     ASSERT_EQ(run.status, 0) << run.err;
     const Page first = ReadPage(folder.Path() / "out.png", 2, 2);
     const Page second = ReadPage(folder.Path() / "out-2.png", 2, 2);
     EXPECT_FALSE(fs::exists(folder.Path() / "out-3.png"));
     EXPECT_EQ(first.image.size(), second.image.size());
     EXPECT_EQ(first.image.width(), 200);
-    for (int slot = 0; slot < 4; ++slot) EXPECT_TRUE(first.Picture(slot).contains(first.Where(Pixel(colors[slot]))));
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_TRUE(first.Picture(slot).contains(first.Where(Pixel(colors[slot]))));
     for (int slot = 0; slot < 3; ++slot) {
         EXPECT_TRUE(second.Picture(slot).contains(second.Where(Pixel(colors[4 + slot])))) << slot;
     }
     EXPECT_EQ(second.Count(second.Cell(3), NotWhite), 0);
 
-    ASSERT_EQ(RunTool(folder.Path(), {"sheet", "--columns", "3", "--rows", "1", "-o", "out.SVG", "cat"}).status, 0);
+    ASSERT_EQ(
+        RunTool(folder.Path(), {"sheet", "--columns", "3", "--rows", "1", "-o", "out.SVG", "cat"}).status, 0);
     EXPECT_TRUE(fs::exists(folder.Path() / "out.SVG"));
     EXPECT_TRUE(fs::exists(folder.Path() / "out-2.SVG"));
     EXPECT_TRUE(fs::exists(folder.Path() / "out-3.SVG"));
@@ -237,8 +249,10 @@ TEST(Sheet, SvgNestsEachObjectInItsCellWithTextLabels) {
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::EndElement && xml.name() == u"svg") --depth;
         if (token != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == u"svg" && depth++ == 0) page_box = xml.attributes().value("viewBox").toString();
-        else if (xml.name() == u"svg") nested.emplace_back(xml.attributes().value("x").toInt(), xml.attributes().value("y").toInt());
+        if (xml.name() == u"svg" && depth++ == 0)
+            page_box = xml.attributes().value("viewBox").toString();
+        else if (xml.name() == u"svg")
+            nested.emplace_back(xml.attributes().value("x").toInt(), xml.attributes().value("y").toInt());
         if (xml.name() == u"text") texts << xml.readElementText();
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -259,10 +273,11 @@ TEST(Sheet, FailsWithStatusTwoWhenThereIsNothingToDrawOrNowhereToWrite) {
     fs::create_directory(folder.Path() / "cat");
     folder.Write("cat/x.obj", "line 0 0 1 1 1 black 0\n");
 
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"sheet", "-o", "out.png", "empty"}, {"sheet", "-o", "out.png", "missing"},
-          {"sheet", "-o", "out.png", "cat/x.obj"}, {"sheet", "-o", "no/such/folder/out.png", "cat"},
-          {"sheet", "-o", "no/such/folder/out.svg", "cat"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"sheet", "-o", "out.png", "empty"},
+                                                 {"sheet", "-o", "out.png", "missing"},
+                                                 {"sheet", "-o", "out.png", "cat/x.obj"},
+                                                 {"sheet", "-o", "no/such/folder/out.png", "cat"},
+                                                 {"sheet", "-o", "no/such/folder/out.svg", "cat"}}) {
         const auto run = RunTool(folder.Path(), args);
         EXPECT_EQ(run.status, 2) << args[3];
         EXPECT_TRUE(run.err.starts_with("katalog-tool: ")) << run.err;

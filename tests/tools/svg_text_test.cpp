@@ -23,10 +23,10 @@ using testing::RunTool;
 using testing::TempFolder;
 
 struct Hostile {
-    std::string caption;   // bytes after "caption "
-    std::string title;     // the caption as the document's title reads back
+    std::string caption;    // bytes after "caption "
+    std::string title;      // the caption as the document's title reads back
     std::string file_name;  // bytes, without ".obj"
-    std::string label;     // the file name as its label reads back; empty: not compared
+    std::string label;      // the file name as its label reads back; empty: not compared
 };
 
 void PrintTo(const Hostile& h, std::ostream* out) { *out << ::testing::PrintToString(h.caption); }
@@ -47,7 +47,8 @@ const Hostile kHostile[] = {
     {"<script>alert(1)</script>", "<script>alert(1)</script>", "<script>alert(1)<\\script>",
      "<script>alert(1)<\\script>"},
     {"<!-- --> &amp; &#1; <x a='1'/>", "<!-- --> &amp; &#1; <x a='1'/>", "<!-- --> &amp;", "<!-- --> &amp;"},
-    {"a" + ControlBytes(false) + "b", "a" + ControlBytes(true) + "b", "a\n\r\x1A" + ControlBytes(false) + "b", ""},
+    {"a" + ControlBytes(false) + "b", "a" + ControlBytes(true) + "b", "a\n\r\x1A" + ControlBytes(false) + "b",
+     ""},
     {"Sygna\xb3 \xC3", "Sygnał Ă", "s\xb3up \xC3", "słup Ă"},  // Windows-1250, a lone lead byte
     {"\xEF\xBF\xBE\xEF\xBF\xBF", "\xEF\xBF\xBD\xEF\xBF\xBD", "\xEF\xBF\xBE", ""},  // U+FFFE, U+FFFF
 };
@@ -56,7 +57,7 @@ struct SvgRead {
     QString error;               // empty when the document parsed to its end
     std::set<QString> elements;  // the name of every element
     std::vector<QString> titles;
-    QString texts;               // every <text>, one after another
+    QString texts;  // every <text>, one after another
 };
 
 SvgRead ReadSvg(const fs::path& file) {

@@ -1,10 +1,10 @@
 #include "tool_run.h"
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <sys/wait.h>
 
 namespace katalog::testing {
 
@@ -14,8 +14,10 @@ namespace {
 std::string ShellQuoted(const std::string& text) {
     std::string quoted = "'";
     for (const char c : text) {
-        if (c == '\'') quoted += "'\\''";
-        else quoted += c;
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
     }
     return quoted + "'";
 }
@@ -35,16 +37,18 @@ std::string ReadBytes(const std::filesystem::path& file) {
     return bytes.str();
 }
 
-ToolRun RunTool(const std::filesystem::path& folder, const std::vector<std::string>& args, const std::string& input,
-                const std::string& setup) {
+ToolRun RunTool(const std::filesystem::path& folder, const std::vector<std::string>& args,
+                const std::string& input, const std::string& setup) {
     const std::filesystem::path in = folder / ".tool-stdin";
     const std::filesystem::path out = folder / ".tool-stdout";
     const std::filesystem::path err = folder / ".tool-stderr";
     WriteBytes(in, input);
 
-    std::string command = "cd " + ShellQuoted(folder.string()) + " && " + setup + " " + ShellQuoted(KATALOG_TOOL);
+    std::string command =
+        "cd " + ShellQuoted(folder.string()) + " && " + setup + " " + ShellQuoted(KATALOG_TOOL);
     for (const std::string& arg : args) command += " " + ShellQuoted(arg);
-    command += " <" + ShellQuoted(in.string()) + " >" + ShellQuoted(out.string()) + " 2>" + ShellQuoted(err.string());
+    command += " <" + ShellQuoted(in.string()) + " >" + ShellQuoted(out.string()) + " 2>" +
+               ShellQuoted(err.string());
 
     const int raw = std::system(command.c_str());
     ToolRun run;

@@ -51,7 +51,8 @@ TEST_F(DeviceRatio, SurfaceIsTheToolsImageAtTheScreensRatio) {
 // is played by a surface left at ratio 1 (what the old screen had) and the event Qt sends the
 // widget on its new screen.
 TEST_F(DeviceRatio, MoveToAnotherScreenDrawsAtItsRatio) {
-    if (ScreenRatio() == 1) GTEST_SKIP() << "needs a screen ratio other than 1 (DeviceRatio1.5, DeviceRatio2)";
+    if (ScreenRatio() == 1)
+        GTEST_SKIP() << "needs a screen ratio other than 1 (DeviceRatio1.5, DeviceRatio2)";
     Write("signal.obj", kSignal);
     TForm1& form = Open();
     ClickRow(0);

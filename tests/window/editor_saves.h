@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 #include "window/file_watch.h"
 
@@ -75,8 +75,6 @@ inline constexpr EditorSave kEditorSaves[] = {
 
 inline void PrintTo(const EditorSave& save, std::ostream* out) { *out << save.name; }
 
-inline std::string SaveName(const ::testing::TestParamInfo<EditorSave>& info) {
-    return info.param.name;
-}
+inline std::string SaveName(const ::testing::TestParamInfo<EditorSave>& info) { return info.param.name; }
 
 }  // namespace katalog::testing

@@ -31,8 +31,7 @@ TEST_F(FileListTest, AClickReadsTheFileAndShowsItsCaptionAndPixels) {
     EXPECT_EQ(Pixel(300, 300), kBlack);  // the monochrome disc
     EXPECT_EQ(Pixel(300, 200), kWhite);
     // The widget shows the surface it keeps.
-    EXPECT_EQ(form.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32),
-              form.Image1->Surface());
+    EXPECT_EQ(form.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32), form.Image1->Surface());
     EXPECT_TRUE(recorder_.messages.isEmpty());
     EXPECT_TRUE(recorder_.errors.isEmpty());
 }
@@ -123,8 +122,8 @@ TEST_F(FileListTest, AFileThatCannotBeOpenedIsReportedAndLeavesAWhiteArea) {
     EXPECT_TRUE(error.startsWith(QStringLiteral("Nie można otworzyć pliku"))) << error.toStdString();
     EXPECT_TRUE(error.contains(QString::fromStdString((Folder() / "signal.obj").string())))
         << error.toStdString();
-    EXPECT_TRUE(error.contains(QString::fromLocal8Bit(
-        std::error_code(ENOENT, std::system_category()).message())))
+    EXPECT_TRUE(
+        error.contains(QString::fromLocal8Bit(std::error_code(ENOENT, std::system_category()).message())))
         << error.toStdString();
     EXPECT_FALSE(recorder_.shown_while_busy);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

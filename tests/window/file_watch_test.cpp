@@ -8,10 +8,10 @@
 #include <string>
 #include <system_error>
 
+#include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "tests/window/editor_saves.h"
 #include "window/file_watch.h"
@@ -119,9 +119,7 @@ class NotASaveTest : public FileWatchTest, public ::testing::WithParamInterface<
 
 void PrintTo(const NotASave& event, std::ostream* out) { *out << event.name; }
 
-std::string CaseName(const ::testing::TestParamInfo<NotASave>& info) {
-    return info.param.name;
-}
+std::string CaseName(const ::testing::TestParamInfo<NotASave>& info) { return info.param.name; }
 
 TEST_P(NotASaveTest, IsNotReported) {
     GetParam().happen(watch_, File(), Other());

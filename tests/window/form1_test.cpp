@@ -1,10 +1,10 @@
 // The window as it starts: its controls, their places and start values, and the first redraw.
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractItemView>
 #include <QPushButton>
 #include <QSlider>
 
@@ -61,8 +61,8 @@ TEST_F(StartTest, ControlsHaveTheirStartValues) {
     EXPECT_EQ(form.ComboBox1->currentText(), QStringLiteral("--"));
     QStringList items;
     for (int i = 0; i < form.ComboBox1->count(); ++i) items << form.ComboBox1->itemText(i);
-    EXPECT_EQ(items, QStringList({"--", "międzytorze", "1 tor", "2 tory", "3 tory", "4 tory",
-                                  "5 torów", "6 torów"}));
+    EXPECT_EQ(items, QStringList(
+                         {"--", "międzytorze", "1 tor", "2 tory", "3 tory", "4 tory", "5 torów", "6 torów"}));
 }
 
 TEST_F(StartTest, ControlsKeepTheirPlacesWhenTheWindowIsResized) {
@@ -71,18 +71,18 @@ TEST_F(StartTest, ControlsKeepTheirPlacesWhenTheWindowIsResized) {
         QWidget* control;
         QRect place;
     } controls[] = {
-        {form.Image1, {0, 0, 600, 600}},        {form.FileListBox1, {608, 8, 169, 489}},
-        {form.Button1, {672, 504, 105, 25}},    {form.CheckBox1, {616, 509, 49, 17}},
-        {form.ComboBox1, {608, 536, 81, 21}},   {form.Label1, {696, 540, 31, 13}},
-        {form.Edit1, {736, 536, 41, 21}},       {form.TrackBar1, {601, 568, 183, 25}},
+        {form.Image1, {0, 0, 600, 600}},      {form.FileListBox1, {608, 8, 169, 489}},
+        {form.Button1, {672, 504, 105, 25}},  {form.CheckBox1, {616, 509, 49, 17}},
+        {form.ComboBox1, {608, 536, 81, 21}}, {form.Label1, {696, 540, 31, 13}},
+        {form.Edit1, {736, 536, 41, 21}},     {form.TrackBar1, {601, 568, 183, 25}},
     };
     EXPECT_EQ(form.size(), QSize(784, 600));
     for (const QSize size : {QSize(784, 600), QSize(1000, 750), QSize(400, 300)}) {
         form.resize(size);
         QCoreApplication::processEvents();
         for (const auto& [control, place] : controls)
-            EXPECT_EQ(control->geometry(), place) << control->objectName().toStdString() << " at "
-                                                  << size.width() << "x" << size.height();
+            EXPECT_EQ(control->geometry(), place)
+                << control->objectName().toStdString() << " at " << size.width() << "x" << size.height();
     }
 }
 
@@ -109,9 +109,8 @@ TEST_F(StartTest, TabMovesFocusInTheWindowsOrder) {
     TForm1& form = Open();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    const QWidget* order[] = {form.TrackBar1, form.FileListBox1, form.Button1,
-                              form.ComboBox1, form.Edit1,        form.CheckBox1,
-                              form.TrackBar1};
+    const QWidget* order[] = {form.TrackBar1, form.FileListBox1, form.Button1,  form.ComboBox1,
+                              form.Edit1,     form.CheckBox1,    form.TrackBar1};
     for (const QWidget* expected : order) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);

@@ -4,19 +4,19 @@
 // dialog and the remembered folder are the tests' own.
 
 #include <filesystem>
-#include <system_error>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
+#include <gtest/gtest.h>
 #include <QColor>
 #include <QImage>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "drawing/redraw.h"
 #include "tests/window/folder_doubles.h"

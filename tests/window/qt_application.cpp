@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -44,8 +44,8 @@ TEST_F(StartFolderTest, WithoutAnArgument) {
         {"catalogue", "remembered", "catalogue"},  // the working directory holds object files
         {"empty", "remembered", "remembered"},
         {"empty", std::nullopt, "empty"},
-        {"empty", "gone", "empty"},                // a remembered folder that is no more
-        {"empty", "catalogue/a.obj", "empty"},     // nor is a file a folder
+        {"empty", "gone", "empty"},             // a remembered folder that is no more
+        {"empty", "catalogue/a.obj", "empty"},  // nor is a file a folder
     };
     for (const auto& [workingDirectory, remembered, shown] : cases) {
         const std::optional<fs::path> memory = remembered ? std::optional(At(*remembered)) : std::nullopt;

@@ -2,9 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QHelpEvent>
 #include <QSlider>
 #include <QToolTip>
 
@@ -119,8 +119,8 @@ TEST_F(ViewControlsTest, AnEditedTextDrawsGuidesOnlyWhenItNamesALayoutExactly) {
     const struct {
         const char* text;
         int layout;
-    } cases[] = {{"2 tory", 3}, {"2 Tory", -1}, {"2 tory ", -1}, {"7 torów", -1},
-                 {"międzytorze", 1}, {"", -1}};
+    } cases[] = {{"2 tory", 3},   {"2 Tory", -1},     {"2 tory ", -1},
+                 {"7 torów", -1}, {"międzytorze", 1}, {"", -1}};
     for (const auto& [text, layout] : cases) {
         Erase(form.ComboBox1->lineEdit());
         Type(form.ComboBox1->lineEdit(), QString::fromUtf8(text));

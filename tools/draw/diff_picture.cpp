@@ -1,0 +1,116 @@
+#include "tools/draw/diff_picture.h"
+
+#include <filesystem>
+#include <sstream>
+
+#include "drawing/box_fit.h"
+#include "scene/reader.h"
+#include "tools/draw/render.h"
+#include "tools/draw/sheet.h"
+#include "tools/front/scene_diff.h"
+#include "tools/front/usage.h"
+
+namespace katalog {
+
+namespace {
+
+// An outline and a paler fill for each of the three, as 0x00BBGGRR.
+struct Ink {
+    int32_t pen;
+    int32_t fill;
+};
+constexpr Ink kCommonInk{0xC0C0C0, 0xEBEBEB};
+constexpr Ink kRemovedInk{0x0000FF, 0xC8C8FF};
+constexpr Ink kAddedInk{0x00A000, 0xC8F0C8};
+
+const Ink& InkOf(Side side) {
+    switch (side) {
+        case Side::First:
+            return kRemovedInk;
+        case Side::Second:
+            return kAddedInk;
+        case Side::Both:
+            break;
+    }
+    return kCommonInk;
+}
+
+// A negative colour draws nothing (no outline; -1 no fill), and keeps doing so.
+int32_t Recolored(int32_t color, int32_t ink) { return color < 0 ? color : ink; }
+
+void Recolor(TSegment& s, const Ink& ink) { s.Color = Recolored(s.Color, ink.pen); }
+void Recolor(TCircle& c, const Ink& ink) {
+    c.PenColor = Recolored(c.PenColor, ink.pen);
+    c.FillColor = Recolored(c.FillColor, ink.fill);
+}
+void Recolor(TPoly& p, const Ink& ink) {
+    p.PenColor = Recolored(p.PenColor, ink.pen);
+    p.FillColor = Recolored(p.FillColor, ink.fill);
+}
+
+template <typename Element>
+void Merge(std::vector<Element>& merged, const std::vector<AlignedItem>& items,
+           const std::vector<Element>& before, const std::vector<Element>& after) {
+    for (const AlignedItem& item : items) {
+        Element element = item.side == Side::Second ? after[item.second] : before[item.first];
+        Recolor(element, InkOf(item.side));
+        merged.push_back(std::move(element));
+    }
+}
+
+}  // namespace
+
+Scene ChangeScene(const Scene& before, const Scene& after) {
+    const SceneAlignment aligned = AlignScenes(before, after);
+    Scene merged;
+    Merge(merged.Segments, aligned.segments, before.Segments, after.Segments);
+    Merge(merged.Circles, aligned.circles, before.Circles, after.Circles);
+    Merge(merged.Polys, aligned.polys, before.Polys, after.Polys);
+    return merged;
+}
+
+int DrawnDiffPicture::DrawFiles(const VariantReads& before, const VariantReads& after) {
+    const bool WantColor = options_.settings.color;
+    return WriteSceneImage(options_.out, options_.format,
+                           ChangeScene(before.Of(WantColor).scene, after.Of(WantColor).scene),
+                           options_.settings, err_);
+}
+
+int DrawnDiffPicture::DrawFolders(const std::vector<ChangedObject>& changed) {
+    SheetOptions sheet;
+    sheet.format = options_.format;
+    sheet.out = options_.out;
+    const bool WantColor = options_.settings.color;
+    const auto cell = [&](size_t i, int side) {
+        SheetItem item;
+        SheetEntry& entry = item.entry;
+        entry.file_name = changed[i].name;
+        Scene before;
+        Scene after;
+        try {
+            // Read a second time: holding every changed pair from the comparison would cost memory.
+            entry.fault =
+                LoadObjectFile(before, std::filesystem::path(options_.before) / entry.file_name, WantColor);
+            if (auto fault = LoadObjectFile(after, std::filesystem::path(options_.after) / entry.file_name,
+                                            WantColor)) {
+                entry.fault = std::move(fault);
+            }
+        } catch (const OpenError& error) {
+            // Read a moment ago by the comparison; gone since.
+            std::ostringstream report;
+            report << "katalog-tool: " << error.what() << '\n';
+            item.report = std::move(report).str();
+            item.status = ExitFailure;
+            entry.unreadable = true;
+        }
+        entry.scene = ChangeScene(before, after);
+        // The cell's caption line: the counts of the comparison, both variants and captions included.
+        entry.scene.ObjCaption =
+            "-" + std::to_string(changed[i].removed) + " +" + std::to_string(changed[i].added);
+        entry.view = FitToBox(entry.scene, side);
+        return item;
+    };
+    return WriteSheet(sheet, changed.size(), cell, err_, workers_);
+}
+
+}  // namespace katalog

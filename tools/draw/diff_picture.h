@@ -1,0 +1,35 @@
+#pragma once
+// The pictures of `katalog-tool diff -o`: both versions of an object drawn together at the
+// viewer's mapping through the same Redraw, common elements light grey, removed ones red and
+// added ones green, so the eye finds the change at once; for two folders, a sheet of the changed
+// objects only.
+
+#include <iosfwd>
+
+#include "scene/scene.h"
+#include "tools/front/diff.h"
+#include "tools/front/options.h"
+
+namespace katalog {
+
+// Every element of `before` and `after` once, each list lined up as diff lines it up (so in the
+// viewer's drawing order), recoloured by where it is found. A missing outline or fill stays
+// missing. No caption.
+Scene ChangeScene(const Scene& before, const Scene& after);
+
+// Draws as `options` say (its -o, view and variant); the sheet needs a QGuiApplication.
+class DrawnDiffPicture : public DiffPicture {
+public:
+    DrawnDiffPicture(const DiffOptions& options, std::ostream& err, unsigned workers)
+        : options_(options), err_(err), workers_(workers) {}
+
+    int DrawFiles(const VariantReads& before, const VariantReads& after) override;
+    int DrawFolders(const std::vector<ChangedObject>& changed) override;
+
+private:
+    const DiffOptions& options_;
+    std::ostream& err_;
+    unsigned workers_;
+};
+
+}  // namespace katalog

@@ -1,0 +1,17 @@
+#pragma once
+// `katalog-tool render --out-dir`: one image per object, each named after its file, the way a
+// catalogue is published. Every object is drawn as a single `render` would draw it.
+
+#include <iosfwd>
+
+#include "tools/front/options.h"
+
+namespace katalog {
+
+// Draws every FILE and every object file of every FOLDER into the output folder (made when
+// missing). A file that cannot be read, or whose image name another file already took, is
+// reported and skipped; the others are still written. Files are drawn on `workers` threads and
+// reported in order, as with one. Returns the highest ExitStatus met.
+int RunExport(const ExportOptions& options, std::ostream& err, unsigned workers);
+
+}  // namespace katalog

@@ -1,0 +1,95 @@
+#include "tools/draw/sheet.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "drawing/box_fit.h"
+#include "scene/object_files.h"
+#include "scene/reader.h"
+#include "tools/draw/page_saves.h"
+#include "tools/draw/sheet_page.h"
+#include "tools/front/fault_report.h"
+#include "tools/front/in_order.h"
+#include "tools/front/usage.h"
+
+namespace katalog {
+
+namespace {
+
+// Reads one listed file and fits it into a box of `side` pixels; its fault or failure is reported
+// as for any other subcommand.
+SheetItem ReadItem(const std::string& folder, const std::string& name, bool WantColor, int side) {
+    SheetItem item;
+    SheetEntry& entry = item.entry;
+    entry.file_name = name;
+    const std::string path = (std::filesystem::path(folder) / name).string();
+    std::ostringstream report;
+    try {
+        entry.fault = LoadObjectFile(entry.scene, path, WantColor);
+    } catch (const OpenError& error) {
+        ReportFailure(report, error.what());
+        entry.unreadable = true;
+    }
+    if (entry.fault) report << FaultLine(path, *entry.fault);
+    entry.view = FitToBox(entry.scene, side);
+    item.report = std::move(report).str();
+    item.status = entry.unreadable ? ExitFailure : entry.fault ? ExitFaulty : ExitClean;
+    return item;
+}
+
+}  // namespace
+
+int WriteSheet(const SheetOptions& options, size_t count, const std::function<SheetItem(size_t, int)>& make,
+               std::ostream& err, unsigned workers) {
+    const int objects = static_cast<int>(count);
+    // A catalogue smaller than a row gets a page only as wide as it needs.
+    const SheetLayout layout(std::min(options.columns, objects), options.cell, options.rows);
+    const int side = layout.DrawBox(0).width();
+    const bool pixels = options.format == ImageFormat::Png;
+    // Pixels are drawn beside the other cells; vectors go into the one page document.
+    const auto work = [&](size_t i) {
+        SheetItem item = make(i, side);
+        if (pixels) item.entry.drawing = DrawnObject(item.entry, side);
+        return item;
+    };
+    // Pages of pixels are encoded beside the next ones; an SVG page is saved in turn.
+    PageSaves saves(err, pixels && workers > 1 ? std::min(workers, 4u) : 0);
+    std::unique_ptr<SheetPage> page;
+    const auto add = [&](size_t i, SheetItem& item) {
+        saves.Report(item.report, item.status);
+        const int page_index = static_cast<int>(i) / layout.CellsPerPage();
+        const int slot = static_cast<int>(i) % layout.CellsPerPage();
+        const int cells = std::min(layout.CellsPerPage(), objects - page_index * layout.CellsPerPage());
+        if (slot == 0) page = pixels ? MakePngSheetPage(layout, cells) : MakeSvgSheetPage(layout, cells);
+        page->AddCell(slot, item.entry);
+        if (slot + 1 == cells) saves.Save(std::move(page), PageFileName(options.out, page_index + 1));
+    };
+    try {
+        RunInOrder<SheetItem>(count, workers, work, add);
+        saves.Finish();
+    } catch (const PageNotWritten& failed) {
+        return ReportFailure(err, "cannot write " + failed.path + ": " + failed.reason.message());
+    }
+    return saves.Status();
+}
+
+int RunSheet(const SheetOptions& options, std::ostream& err, unsigned workers) {
+    std::vector<std::string> names;
+    try {
+        names = ListObjectFiles(options.folder);
+    } catch (const std::system_error& error) {
+        return ReportFailure(err, error.what());
+    }
+    if (names.empty()) return ReportFailure(err, "no object files in " + options.folder);
+    return WriteSheet(
+        options, names.size(),
+        [&](size_t i, int side) { return ReadItem(options.folder, names[i], options.color, side); }, err,
+        workers);
+}
+
+}  // namespace katalog

@@ -1,0 +1,98 @@
+#include "tools/draw/sheet_cell.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "drawing/redraw.h"
+#include "scene/caption_text.h"
+#include "tools/draw/xml_text.h"
+
+namespace katalog {
+
+namespace {
+
+constexpr QColor kFrameGrey(200, 200, 200);
+constexpr QColor kMarkRed(255, 0, 0);
+constexpr QColor kNameInk(0, 0, 0);
+constexpr QColor kCaptionInk(64, 64, 64);
+constexpr int kFrameWidth = 1;
+constexpr int kMarkWidth = 3;
+constexpr int kLabelPixelSize = 12;
+
+// The viewer's own face, narrow enough for a caption under a small cell.
+QFont LabelFont() {
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    font.setPixelSize(kLabelPixelSize);
+    return font;
+}
+
+// The red line of a faulty cell: the same words as the viewer's message, shorter.
+QString StatusText(const SheetEntry& entry) {
+    if (entry.unreadable) return QStringLiteral("nie można otworzyć pliku");
+    if (entry.fault) return QStringLiteral("błąd składni w linii %1").arg(entry.fault->line);
+    return {};
+}
+
+// A band `width` pixels wide just inside `rect`'s edge, as four rectangles: exact pixels on a
+// page, four plain rectangles in an SVG.
+void FillRing(QPainter& painter, const QRect& rect, int width, const QColor& color) {
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), color);
+    painter.fillRect(QRect(rect.left(), rect.bottom() + 1 - width, rect.width(), width), color);
+    painter.fillRect(QRect(rect.left(), rect.top() + width, width, rect.height() - 2 * width), color);
+    painter.fillRect(QRect(rect.right() + 1 - width, rect.top() + width, width, rect.height() - 2 * width),
+                     color);
+}
+
+// A file name or caption as a label. SVG pages hold their labels as text, and XML cannot hold
+// every character a name may; the generator escapes markup itself.
+QString LabelText(const std::string& bytes) {
+    return XmlCharacters(QString::fromStdString(DisplayText(bytes)));
+}
+
+void DrawLabel(QPainter& painter, const QRect& line, const QString& text, const QColor& ink,
+               Qt::TextElideMode elide) {
+    if (text.isEmpty()) return;
+    painter.setPen(ink);
+    painter.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter,
+                     QFontMetrics(painter.font()).elidedText(text, elide, line.width()));
+}
+
+}  // namespace
+
+void DrawFittedObject(QPainter& painter, const SheetEntry& entry, QPoint box_top_left, int side) {
+    const int corner = (kSurfaceSize - side) / 2;  // the box's top left corner on the surface
+    painter.save();
+    painter.translate(box_top_left - QPoint(corner, corner));
+    painter.setClipRect(QRect(corner, corner, side, side));
+    Canvas canvas(painter);
+    Redraw(canvas, entry.scene, entry.view);
+    painter.restore();
+}
+
+QImage DrawnObject(const SheetEntry& entry, int side) {
+    QImage image(side, side, QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    QPainter painter(&image);
+    DrawFittedObject(painter, entry, QPoint(0, 0), side);
+    return image;
+}
+
+void DrawCellLabels(QPainter& painter, const SheetLayout& layout, int slot, const SheetEntry& entry) {
+    const QString status = StatusText(entry);
+    if (status.isEmpty())
+        FillRing(painter, layout.FrameRect(slot), kFrameWidth, kFrameGrey);
+    else
+        FillRing(painter, layout.FrameRect(slot), kMarkWidth, kMarkRed);
+
+    painter.save();
+    painter.setFont(LabelFont());
+    // A file name keeps its ending when cut short; a caption keeps its beginning.
+    DrawLabel(painter, layout.LabelLine(slot, 0), LabelText(entry.file_name), kNameInk, Qt::ElideMiddle);
+    DrawLabel(painter, layout.LabelLine(slot, 1), LabelText(entry.scene.ObjCaption), kCaptionInk,
+              Qt::ElideRight);
+    DrawLabel(painter, layout.LabelLine(slot, 2), status, kMarkRed, Qt::ElideRight);
+    painter.restore();
+}
+
+}  // namespace katalog

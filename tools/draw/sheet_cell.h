@@ -1,0 +1,44 @@
+#pragma once
+// One cell of a sheet: an object file's drawing fitted into the cell's box, its file name and
+// caption under it, and a frame that turns red, with the line number or the failure, when the file
+// is faulty or cannot be read.
+
+#include <optional>
+#include <string>
+
+#include <QImage>
+#include <QPoint>
+
+#include "drawing/view.h"
+#include "scene/read_fault.h"
+#include "scene/scene.h"
+#include "tools/draw/sheet_layout.h"
+
+class QPainter;
+
+namespace katalog {
+
+// An object file as a sheet shows it.
+struct SheetEntry {
+    std::string file_name;           // as listed: bytes, shown decoded
+    Scene scene;                     // what was read, moved by FitToBox
+    View view;                       // draws the scene into the box
+    std::optional<ReadFault> fault;  // the first faulty line
+    bool unreadable = false;         // the file could not be opened
+    QImage drawing;                  // DrawnObject(), for pages of pixels
+};
+
+// Draws the entry's object through Canvas and Redraw into the square of `side` pixels at
+// `boxTopLeft`. The fitted view draws the object around the surface's centre, so the painter is
+// moved to bring that part of the 600 x 600 surface onto the box and clipped to it: one pixel of
+// the surface is one pixel of the page, and one-pixel lines stay one pixel wide.
+void DrawFittedObject(QPainter& painter, const SheetEntry& entry, QPoint box_top_left, int side);
+
+// The same, drawn on its own: an image `side` pixels square, to be put into the box as it is. Made
+// away from the page, so that cells can be drawn side by side.
+QImage DrawnObject(const SheetEntry& entry, int side);
+
+// The frame and the label lines of the entry in cell `slot`.
+void DrawCellLabels(QPainter& painter, const SheetLayout& layout, int slot, const SheetEntry& entry);
+
+}  // namespace katalog

@@ -1,0 +1,45 @@
+#pragma once
+// `katalog-tool diff OLD NEW`: two object files, or two folders of them, compared by what was read
+// rather than by bytes: `1,5` equals `1.5`, `$FF` and `red` equal `255`. Exits as diff does:
+// 0 the same, 1 different, 2 trouble.
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "tools/front/options.h"
+#include "tools/front/variant_reads.h"
+
+namespace katalog {
+
+// A file of both folders whose objects differ.
+struct ChangedObject {
+    std::string name;  // as listed: bytes
+    size_t removed = 0;
+    size_t added = 0;
+};
+
+// The drawing half's part of `diff -o`; the comparison itself needs no Qt.
+class DiffPicture {
+public:
+    virtual ~DiffPicture() = default;
+    // The picture of two files' changes; says why when it cannot be written. Returns an ExitStatus.
+    virtual int DrawFiles(const VariantReads& before, const VariantReads& after) = 0;
+    // The sheet of the changed objects of two folders; returns an ExitStatus.
+    virtual int DrawFolders(const std::vector<ChangedObject>& changed) = 0;
+};
+
+// One line per difference of two reads of an object: "- " (only in OLD) or "+ " (only in NEW),
+// "[monochrome] " or "[colour] " when only that variant has it, and the caption or the element as
+// a line of the format in one spelling. The caption first, then segments, circles and polygons,
+// each in its list's order.
+std::vector<std::string> DifferenceLines(const VariantReads& before, const VariantReads& after,
+                                         Variants variants);
+
+// Prints the differences to `out`, faults and failures to `err`. With options.out set, `picture`
+// draws them (the front, which has none, hands such a command line to the drawing half).
+int RunDiff(const DiffOptions& options, std::ostream& out, std::ostream& err, DiffPicture* picture,
+            unsigned workers);
+
+}  // namespace katalog

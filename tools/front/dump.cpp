@@ -1,0 +1,145 @@
+#include "tools/front/dump.h"
+
+#include <ostream>
+#include <span>
+#include <string>
+
+#include "scene/caption_text.h"
+#include "scene/reader.h"
+#include "tools/front/dump_text.h"
+#include "tools/front/fault_report.h"
+#include "tools/front/input.h"
+#include "tools/front/json_text.h"
+#include "tools/front/usage.h"
+
+namespace katalog {
+
+namespace {
+
+// Appends `"key": value` pairs to one object's text.
+class JsonObject {
+public:
+    explicit JsonObject(std::string& json) : json_(json) { json_ += '{'; }
+    ~JsonObject() { json_ += '}'; }
+    JsonObject(const JsonObject&) = delete;
+    JsonObject& operator=(const JsonObject&) = delete;
+
+    void Real(std::string_view key, float value) { AppendJsonReal(Key(key), value); }
+    void Integer(std::string_view key, long long value) { Key(key) += std::to_string(value); }
+    void Boolean(std::string_view key, bool value) { Key(key) += value ? "true" : "false"; }
+    void Text(std::string_view key, std::string_view utf8) { AppendJsonString(Key(key), utf8); }
+
+    std::string& Key(std::string_view key) {
+        if (!first_) json_ += ", ";
+        first_ = false;
+        AppendJsonString(json_, key);
+        return json_ += ": ";
+    }
+
+private:
+    std::string& json_;
+    bool first_ = true;
+};
+
+void AppendSegment(std::string& json, const TSegment& s) {
+    JsonObject object(json);
+    object.Real("x1", s.X1);
+    object.Real("y1", s.Y1);
+    object.Real("x2", s.X2);
+    object.Real("y2", s.Y2);
+    object.Real("width", s.Width);
+    object.Integer("color", s.Color);
+    object.Integer("layer", s.Layer);
+}
+
+void AppendCircle(std::string& json, const TCircle& c) {
+    JsonObject object(json);
+    object.Real("x", c.X);
+    object.Real("y", c.Y);
+    object.Real("radius", c.Radius);
+    object.Real("width", c.Width);
+    object.Integer("penColor", c.PenColor);
+    object.Integer("fillColor", c.FillColor);
+    object.Integer("layer", c.Layer);
+}
+
+void AppendPoly(std::string& json, const TPoly& p) {
+    JsonObject object(json);
+    std::string& points = object.Key("points");
+    points += '[';
+    for (size_t i = 0; i < p.Points.size(); ++i) {
+        if (i > 0) points += ", ";
+        points += '[';
+        AppendJsonReal(points, p.Points[i].X);
+        points += ", ";
+        AppendJsonReal(points, p.Points[i].Y);
+        points += ']';
+    }
+    points += ']';
+    object.Real("width", p.Width);
+    object.Integer("penColor", p.PenColor);
+    object.Integer("fillColor", p.FillColor);
+    object.Boolean("closed", p.Closed);
+    object.Integer("layer", p.Layer);
+}
+
+// `"key": [...]`, one element per line, each flushed to `out` once written.
+template <typename Element, typename Append>
+void WriteArray(std::ostream& out, std::string_view key, std::span<const Element> elements, Append append) {
+    std::string json;
+    AppendJsonString(json, key);
+    json += ": [";
+    for (size_t i = 0; i < elements.size(); ++i) {
+        json += i == 0 ? "\n  " : ",\n  ";
+        append(json, elements[i]);
+        out << json;
+        json.clear();
+    }
+    json += elements.empty() ? "]" : "\n]";
+    out << json;
+}
+
+std::string ErrorJson(const std::optional<ReadFault>& fault) {
+    std::string json;
+    if (!fault) return json += "null";
+    {
+        JsonObject object(json);  // closes the object when it goes out of scope
+        object.Integer("line", static_cast<long long>(fault->line));
+        object.Text("message", SyntaxErrorMessage(fault->line));
+        object.Text("detail", FaultDetail(*fault));
+    }
+    return json;
+}
+
+}  // namespace
+
+void WriteSceneJson(std::ostream& out, const Scene& scene, const std::optional<ReadFault>& fault) {
+    std::string caption = "{";
+    AppendJsonString(caption, "caption");
+    caption += ": ";
+    AppendJsonString(caption, DisplayText(scene.ObjCaption));
+    out << caption << ",\n";
+    WriteArray<TSegment>(out, "segments", scene.Segments, AppendSegment);
+    out << ",\n";
+    WriteArray<TCircle>(out, "circles", scene.Circles, AppendCircle);
+    out << ",\n";
+    WriteArray<TPoly>(out, "polys", scene.Polys, AppendPoly);
+    out << ",\n\"error\": " << ErrorJson(fault) << "}\n";
+}
+
+int RunDump(const DumpOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.text) return RunDumpText(options.file, out, err);
+    Scene scene;
+    std::optional<ReadFault> fault;
+    try {
+        fault = LoadInput(scene, options.file, options.color);
+    } catch (const OpenError& error) {
+        return ReportFailure(err, error.what());
+    }
+    WriteSceneJson(out, scene, fault);
+    if (!fault) return ExitClean;
+    err << FaultLine(options.file, *fault);
+    return ExitFaulty;
+}
+
+}  // namespace katalog

@@ -1,0 +1,114 @@
+#pragma once
+// Batch work spread over the machine's cores with the output of one core: items are worked on
+// side by side, each into a result of its own, and the results are handed on one by one in item
+// order on the calling thread. Only a bounded number of results wait at any time, so a batch of
+// any size holds little more than one result per worker.
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace katalog {
+
+// The number of workers that uses every core.
+inline unsigned MachineCores() { return std::max(std::thread::hardware_concurrency(), 1u); }
+
+// Calls work(i) for every i below `count` on up to `workers` threads, and deliver(i, result) on the
+// calling thread for i = 0, 1, 2, ... in order. One worker, or one item, runs everything on the
+// calling thread. An exception from work(i) is thrown again by this call when item i's turn to be
+// emitted comes; the items after it are then left undone.
+template <typename Result>
+void RunInOrder(size_t count, unsigned workers, const std::function<Result(size_t)>& work,
+                const std::function<void(size_t, Result&)>& deliver) {
+    workers = static_cast<unsigned>(std::min<size_t>(workers, count));
+    if (workers <= 1) {
+        for (size_t i = 0; i < count; ++i) {
+            Result result = work(i);
+            deliver(i, result);
+        }
+        return;
+    }
+
+    struct Slot {
+        std::optional<Result> result;
+        std::exception_ptr failure;
+        bool done = false;
+    };
+    // Workers may run this far ahead of the item being emitted.
+    const size_t window = size_t{4} * workers;
+    std::vector<Slot> pending(window);
+    std::mutex mutex;
+    std::condition_variable changed;
+    size_t claimed = 0;
+    size_t emitted = 0;
+    bool stopping = false;
+
+    const auto worker = [&] {
+        for (;;) {
+            size_t i = 0;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock,
+                             [&] { return stopping || claimed >= count || claimed < emitted + window; });
+                if (stopping || claimed >= count) return;
+                i = claimed++;
+            }
+            Slot slot;
+            try {
+                slot.result.emplace(work(i));
+            } catch (...) {
+                slot.failure = std::current_exception();
+            }
+            slot.done = true;
+            {
+                const std::lock_guard lock(mutex);
+                pending[i % window] = std::move(slot);
+            }
+            changed.notify_all();
+        }
+    };
+
+    std::vector<std::jthread> threads;
+    const auto stop = [&] {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        threads.clear();  // joins
+    };
+    try {
+        for (unsigned t = 0; t < workers; ++t) threads.emplace_back(worker);
+    } catch (const std::system_error&) {
+        // No thread to spare: those that started do the work, or this one does it alone.
+        if (threads.empty()) return RunInOrder<Result>(count, 1, work, deliver);
+    }
+    try {
+        for (size_t i = 0; i < count; ++i) {
+            Slot slot;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return pending[i % window].done; });
+                slot = std::move(pending[i % window]);
+                pending[i % window] = Slot{};
+                ++emitted;
+            }
+            changed.notify_all();
+            if (slot.failure) std::rethrow_exception(slot.failure);
+            deliver(i, *slot.result);
+        }
+    } catch (...) {
+        stop();
+        throw;
+    }
+    stop();
+}
+
+}  // namespace katalog

@@ -1,0 +1,114 @@
+#include "tools/front/usage.h"
+
+namespace katalog {
+
+std::string_view UsageText() {
+    return R"(Usage: katalog-tool check [--color | --mono] PATH...
+  or:  katalog-tool dump [--color] FILE
+  or:  katalog-tool dump --text FILE
+  or:  katalog-tool render [--color] [VIEW...] -o OUT FILE
+  or:  katalog-tool render [--color] [VIEW...] [--format F] --out-dir DIR PATH...
+  or:  katalog-tool sheet [--color] [--columns N] [--cell PX] [--rows R] -o OUT FOLDER
+  or:  katalog-tool diff [--color | --mono] [VIEW...] [-o OUT] OLD NEW
+  or:  katalog-tool --help | --version
+
+Object files for schematic plans: lint them, show what they hold, draw them.
+
+  check    Reads every PATH: a file, or a folder whose object files (*.obj in any
+           letter case, not hidden) are read in the viewer's list order. Both the
+           monochrome and the colour variant are read unless one is named. Prints one
+           line per faulty line, PATH:LINE: DETAIL, where DETAIL names the keyword, the
+           field, the token and why it failed, and the variant when only one variant
+           reads that line. Clean files print nothing.
+  dump     Prints the scene read from FILE as one JSON object: caption, segments,
+           circles, polys, and error (null, or the faulty line and its message).
+           With --text, prints FILE as an object file in one spelling instead, both
+           variants: captions first, then one element per line in file order under
+           the section that reads it, reals as the shortest text of their single,
+           colours as decimal numbers, ignored lines left out. Files that read the
+           same give the same text (a text conversion for git). A faulty line is
+           named in a closing "#" comment, and the exit status stays 0.
+  render   Draws FILE onto the 600 x 600 surface exactly as the viewer shows it and
+           writes it as PNG, or as SVG with the same shapes as vectors (chosen by the
+           ending of OUT). A faulty file is drawn as far as it was read.
+           With --out-dir, draws every FILE and every object file of every FOLDER the
+           same way, one image each, named after the file (semafor.obj gives
+           DIR/semafor.png); DIR is made when missing. A file that cannot be read, or
+           whose image name an earlier file took, is reported and skipped; the others
+           are still written.
+  sheet    Draws every object file of FOLDER, in the viewer's list order, into a grid
+           of cells: each object fitted to its cell from its own extent (not at the
+           viewer's zoom), its file name and caption under it. A faulty file is drawn
+           as far as it was read and framed in red with the line number; a file that
+           cannot be read is framed in red too. A page holds R rows; a larger
+           catalogue goes on in OUT-2.png, OUT-3.png, ... (or .svg).
+  diff     Compares OLD with NEW by what was read, not by bytes (1,5 equals 1.5,
+           $FF and red equal 255), both variants unless one is named. For two files,
+           prints one line per element only in OLD ("- ") or only in NEW ("+ "), in
+           one spelling, with "[monochrome] " or "[colour] " when only that variant
+           has it; the caption first, then segments, circles and polygons. For two
+           folders, pairs the object files by name and prints a line for each
+           file removed, added, or changed (with its counts of differences).
+           With -o, draws both versions at the viewer's mapping: common elements
+           light grey, removed red, added green (the colour variant with --color,
+           else the monochrome one); for folders, a sheet of the changed objects
+           only, laid out as by sheet (none when nothing changed).
+
+VIEW is any of --zoom, --shift, --tracks and --scale: the view that render and
+diff draw, as the viewer shows it. OUT ends in .png or .svg, which chooses the
+format; PATH is a FILE or a FOLDER.
+
+Options:
+  --color      read the colour variant (dump, render, sheet; check, diff: only the
+               colour variant)
+  --mono       check, diff: only the monochrome variant
+  --text       dump: the file in one spelling instead of JSON
+  --zoom P     the zoom slider position, 0 to 40 (default 13)
+  --shift S    the sideways shift in world units, a real number written with "."
+               (default 0)
+  --tracks N   the track guides: 0 none, 1 two tracks either side of the object,
+               2 to 7 one to six tracks (default 0)
+  -o OUT       the image to write: OUT.png or OUT.svg (sheet: its first page)
+  --out-dir DIR  render: the folder for one image per object
+  --scale K    render: the device pixel ratio of the screen to draw for, a real
+               number from 1 to 4 written with "." (default 1): the surface is
+               drawn as the viewer draws it on such a screen, Round(300 K) x 2
+               pixels wide (K = 2: 1200 x 1200), never stretched
+  --format F   render --out-dir: png (default) or svg
+  --columns N  sheet: cells in a row (default 6, or as many as there are objects)
+  --cell PX    sheet: the width of a cell in pixels, 64 to 600 (default 200); the
+               object is fitted into a square 20 pixels smaller, the labels go below
+  --rows R     sheet: rows on a page (default 20, or as many as fit); pages stay
+               within 8192 pixels each way, which bounds N and R for a given PX
+  --help       this text
+  --version    the version
+
+FILE may be "-" for standard input (not with --out-dir). Faults are reported as
+PATH:LINE: DETAIL on standard output by check and on standard error by dump, render,
+sheet and diff.
+
+Images are written to a hidden file beside OUT and then renamed to OUT: a write that
+fails leaves the image that was there, and says why. A symbolic link at OUT is
+replaced by the image; what it pointed to is left alone.
+
+Exit status (diff: 0 the same, 1 different, 2 trouble):
+  0  every file read cleanly
+  1  a faulty line was found (the output still shows what was read)
+  2  a file could not be opened or written, a folder could not be read (sheet:
+     or holds no object files), or the arguments are wrong
+)";
+}
+
+std::string_view SynopsisText() {
+    const std::string_view usage = UsageText();
+    return usage.substr(0, usage.find("\n\n") + 1);
+}
+
+std::string_view VersionText() { return "katalog-tool " KATALOG_VERSION "\n"; }
+
+int ReportUsageError(std::ostream& err, std::string_view what) {
+    err << "katalog-tool: " << what << '\n' << SynopsisText() << "Try katalog-tool --help\n";
+    return ExitFailure;
+}
+
+}  // namespace katalog
