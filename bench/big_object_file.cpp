@@ -1,4 +1,4 @@
-#include "bench/big_object_file.h"
+#include "big_object_file.h"
 
 #include <charconv>
 #include <cstdio>

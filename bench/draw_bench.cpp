@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "drawing/redraw.h"
+#include "redraw.h"
 
 namespace katalog {
 namespace {
@@ -21,7 +21,8 @@ namespace {
 Scene MixedScene(int elements) {
     std::mt19937 random(42);
     std::uniform_real_distribution<float> x(-14, 14), y(-9, 19), step(-2, 2);
-    std::uniform_int_distribution<int> kind(0, 9), layer(0, 10), color(0, 0xFFFFFF);
+    std::uniform_int_distribution<int> kind(0, 9), layer(kFirstDrawnLayer, kLastDrawnLayer),
+        color(0, 0xFFFFFF);
     const float widths[] = {0, 0.2f, 0.5f, 1};
     Scene scene;
     for (int i = 0; i < elements; ++i) {
@@ -64,7 +65,7 @@ QPen Pen(const View& view, float width, int32_t color) {
 // The scene's primitives in drawing order, mapped to pixels once.
 std::vector<Prepared> Prepare(const Scene& scene, const View& view) {
     std::vector<Prepared> out;
-    for (int32_t layer = 0; layer <= 10; ++layer) {
+    for (int32_t layer = kFirstDrawnLayer; layer <= kLastDrawnLayer; ++layer) {
         for (const TSegment& s : scene.Segments)
             if (s.Layer == layer)
                 out.push_back({Pen(view, s.Width, s.Color), Qt::NoBrush,

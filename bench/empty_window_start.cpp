@@ -13,10 +13,10 @@
 #include <QSlider>
 #include <QWidget>
 
-#include "bench/first_paint.h"
-#include "drawing/guides.h"
-#include "drawing/redraw.h"
-#include "drawing/view.h"
+#include "first_paint.h"
+#include "guides.h"
+#include "redraw.h"
+#include "view.h"
 
 int main(int /*argc*/, char** argv) {
     int qt_argc = 1;

@@ -1,4 +1,4 @@
-#include "bench/first_paint.h"
+#include "first_paint.h"
 
 #include <QCoreApplication>
 #include <QEvent>

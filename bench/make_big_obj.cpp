@@ -6,7 +6,7 @@
 #include <exception>
 #include <string>
 
-#include "bench/big_object_file.h"
+#include "big_object_file.h"
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) {

@@ -7,7 +7,6 @@
 // --obj_megabytes=N sets the size of the generated file (default 100).
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,8 +17,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/big_object_file.h"
-#include "scene/reader.h"
+#include "big_object_file.h"
+#include "reader.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -67,18 +67,14 @@ void LoadFile(benchmark::State& state, const std::filesystem::path& file, bool w
 // A generated file that lives as long as the run.
 class GeneratedFile {
 public:
-    explicit GeneratedFile(uint64_t megabytes)
-        : path_(std::filesystem::temp_directory_path() /
-                ("katalog-bench-" + std::to_string(::getpid()) + ".obj")) {
+    explicit GeneratedFile(uint64_t megabytes) : path_(folder_.Path() / "big.obj") {
         katalog::bench::WriteBigObjectFile(path_, megabytes * 1000 * 1000);
     }
-    ~GeneratedFile() { std::filesystem::remove(path_); }
-    GeneratedFile(const GeneratedFile&) = delete;
-    GeneratedFile& operator=(const GeneratedFile&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
 
 private:
+    katalog::testing::TempFolder folder_;
     std::filesystem::path path_;
 };
 

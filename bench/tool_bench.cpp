@@ -3,21 +3,19 @@
 // each. The objects are the bundled catalogue's, copied round-robin under new names into a
 // temporary folder; the images go to the same folder.
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
 
-#include "scene/object_files.h"
-#include "tools/draw/export.h"
-#include "tools/draw/sheet.h"
-#include "tools/front/in_order.h"
+#include "export.h"
+#include "in_order.h"
+#include "object_files.h"
+#include "sheet.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -28,9 +26,6 @@ using namespace katalog;
 class ObjectFolder {
 public:
     explicit ObjectFolder(int objects) {
-        std::string pattern = (fs::temp_directory_path() / "katalog-tool-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
         fs::create_directory(ObjectsPath());
         const fs::path catalogue = KATALOG_CATALOGUE;
         const std::vector<std::string> names = ListObjectFiles(catalogue);
@@ -39,15 +34,12 @@ public:
             fs::copy_file(catalogue / name, ObjectsPath() / (std::to_string(k) + "-" + name));
         }
     }
-    ~ObjectFolder() { fs::remove_all(path_); }
-    ObjectFolder(const ObjectFolder&) = delete;
-    ObjectFolder& operator=(const ObjectFolder&) = delete;
 
-    const fs::path& Path() const { return path_; }
-    fs::path ObjectsPath() const { return path_ / "objects"; }
+    const fs::path& Path() const { return folder_.Path(); }
+    fs::path ObjectsPath() const { return Path() / "objects"; }
 
 private:
-    fs::path path_;
+    testing::TempFolder folder_;
 };
 
 void Sheet1000(benchmark::State& state, ImageFormat format) {

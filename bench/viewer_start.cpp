@@ -5,12 +5,12 @@
 
 #include <QApplication>
 
-#include "bench/first_paint.h"
-#include "window/folder_chooser.h"
-#include "window/folder_memory.h"
-#include "window/form1.h"
-#include "window/messages.h"
-#include "window/surface_widget.h"
+#include "first_paint.h"
+#include "folder_chooser.h"
+#include "folder_memory.h"
+#include "form1.h"
+#include "messages.h"
+#include "surface_widget.h"
 
 int main(int /*argc*/, char** argv) {
     int qt_argc = 1;

@@ -17,12 +17,12 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "window/file_list_box.h"
-#include "window/folder_chooser.h"
-#include "window/folder_memory.h"
-#include "window/form1.h"
-#include "window/messages.h"
-#include "window/surface_widget.h"
+#include "file_list_box.h"
+#include "folder_chooser.h"
+#include "folder_memory.h"
+#include "form1.h"
+#include "messages.h"
+#include "surface_widget.h"
 
 namespace {
 

@@ -1,16 +1,13 @@
-#include "drawing/box_fit.h"
+#include "box_fit.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "drawing/object_extent.h"
+#include "object_extent.h"
 
 namespace katalog {
 
 namespace {
-
-// World y of the surface's centre row: ToPixelY(5) is 300.
-constexpr double kCentreY = 5;
 
 // Pixels kept free inside each side of the box: a one-pixel pen reaches half a pixel beyond its
 // line, rounding positions and pen widths to pixels moves an edge by up to a pixel more.
@@ -39,11 +36,11 @@ void MoveScene(Scene& scene, double dx, double dy) {
 
 }  // namespace
 
-View FitToBox(Scene& scene, int side) {
+View MoveIntoBox(Scene& scene, int side) {
     View view;
     const WorldExtent extent = DrawnExtent(scene);
     if (extent.Empty()) return view;
-    MoveScene(scene, (extent.left + extent.right) / 2, (extent.bottom + extent.top) / 2 - kCentreY);
+    MoveScene(scene, (extent.left + extent.right) / 2, (extent.bottom + extent.top) / 2 - kCentreWorldY);
     // A single point with no pen has no size to fit; it keeps the start view's scale.
     const double span = std::max(extent.Width(), extent.Height());
     if (span > 0) view.Scale = ToSingle((side - 2 * kEdgeAllowance) / span);

@@ -6,14 +6,14 @@
 // double) rather than shifting it by a single-precision Shift also keeps a small object far from
 // the origin exactly centred.
 
-#include "drawing/view.h"
-#include "scene/scene.h"
+#include "scene.h"
+#include "view.h"
 
 namespace katalog {
 
 // Moves `scene` as above and returns the view that draws all of it within the square of `side`
 // pixels centred on the surface (side at most SurfaceSize), as large as fits. An empty scene stays
 // where it is, under the viewer's start view.
-View FitToBox(Scene& scene, int side);
+View MoveIntoBox(Scene& scene, int side);
 
 }  // namespace katalog

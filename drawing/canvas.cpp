@@ -1,4 +1,4 @@
-#include "drawing/canvas.h"
+#include "canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,11 +7,11 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "drawing/clip.h"
-#include "drawing/ellipse_rows.h"
-#include "drawing/row_cover.h"
-#include "drawing/view.h"
-#include "drawing/wide_stroke.h"
+#include "clip.h"
+#include "ellipse_rows.h"
+#include "row_cover.h"
+#include "view.h"
+#include "wide_stroke.h"
 
 namespace katalog {
 namespace {

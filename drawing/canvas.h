@@ -25,7 +25,7 @@
 #include <QColor>
 #include <QPointF>
 
-#include "drawing/view.h"
+#include "view.h"
 
 class QPainter;
 class QPainterPath;

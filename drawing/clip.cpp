@@ -1,4 +1,4 @@
-#include "drawing/clip.h"
+#include "clip.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "drawing/ellipse_rows.h"
+#include "ellipse_rows.h"
 
 #include <algorithm>
 #include <cmath>

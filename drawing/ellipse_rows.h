@@ -8,7 +8,7 @@
 
 #include <QPolygonF>
 
-#include "drawing/clip.h"
+#include "clip.h"
 
 namespace katalog {
 

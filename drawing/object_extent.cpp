@@ -1,15 +1,15 @@
-#include "drawing/object_extent.h"
+#include "object_extent.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include "view_geometry.h"
 
 namespace katalog {
 
 namespace {
 
-bool Drawn(int32_t layer) { return layer >= 0 && layer <= 10; }
-
-double PenReach(float width) { return width > 0 ? 0.1 * width : 0.0; }
+double PenReach(float width) { return width > 0 ? 0.5 * kPenWidthFactor * width : 0.0; }
 
 }  // namespace
 
@@ -23,17 +23,17 @@ void WorldExtent::Include(double x, double y, double reach) {
 WorldExtent DrawnExtent(const Scene& scene) {
     WorldExtent extent;
     for (const TSegment& s : scene.Segments) {
-        if (!Drawn(s.Layer)) continue;
+        if (!IsDrawnLayer(s.Layer)) continue;
         extent.Include(s.X1, s.Y1, PenReach(s.Width));
         extent.Include(s.X2, s.Y2, PenReach(s.Width));
     }
     for (const TCircle& c : scene.Circles) {
         // The ellipse is drawn between x - r and x + r whatever the sign of r.
-        if (Drawn(c.Layer))
+        if (IsDrawnLayer(c.Layer))
             extent.Include(c.X, c.Y, std::abs(static_cast<double>(c.Radius)) + PenReach(c.Width));
     }
     for (const TPoly& p : scene.Polys) {
-        if (!Drawn(p.Layer)) continue;
+        if (!IsDrawnLayer(p.Layer)) continue;
         for (const TVertex& v : p.Points) extent.Include(v.X, v.Y, PenReach(p.Width));
     }
     return extent;

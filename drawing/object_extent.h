@@ -1,11 +1,11 @@
 #pragma once
-// The part of the world an object covers when drawn: every element on the drawn layers (0 to 10)
-// with the reach of its pen, half the pen's width beyond the outline. A pen of width w is
-// 0.2 w world units wide (PixelPenWidth is w x Scale x 0.2 pixels), so it reaches 0.1 w.
+// The part of the world an object covers when drawn: every element on the drawn layers with the
+// reach of its pen, half the pen's width beyond the outline. A pen of width w is
+// w x kPenWidthFactor world units wide (PixelPenWidth is that times Scale in pixels).
 
 #include <limits>
 
-#include "scene/scene.h"
+#include "scene.h"
 
 namespace katalog {
 
@@ -23,7 +23,7 @@ struct WorldExtent {
     void Include(double x, double y, double reach);
 };
 
-// Empty when nothing on layers 0 to 10 has a point. A negative width leaves the pen as the
+// Empty when nothing on a drawn layer has a point. A negative width leaves the pen as the
 // previous element set it; it counts as no reach here.
 WorldExtent DrawnExtent(const Scene& scene);
 

@@ -1,11 +1,11 @@
-#include "drawing/redraw.h"
+#include "redraw.h"
 
 #include <QPainter>
 #include <QVarLengthArray>
 
-#include "drawing/guides.h"
-#include "drawing/world_clip.h"
-#include "scene/caption_text.h"
+#include "caption_text.h"
+#include "guides.h"
+#include "world_clip.h"
 
 namespace katalog {
 
@@ -13,8 +13,6 @@ namespace {
 
 constexpr int32_t kWhite = 16777215;
 constexpr int32_t kNoFill = -1;
-constexpr int32_t kFirstLayer = 0;
-constexpr int32_t kLastLayer = 10;
 
 void SetBrushFor(Canvas& canvas, int32_t fill_color) {
     canvas.SetBrushColor(fill_color);
@@ -74,7 +72,7 @@ QString Redraw(Canvas& canvas, const Scene& scene, const View& view) {
     canvas.SetBrushColor(kWhite);
     canvas.FillRect(0, 0, SurfacePixels(view), SurfacePixels(view));
     DrawTrackGuides(canvas, view);
-    for (int32_t layer = kFirstLayer; layer <= kLastLayer; ++layer) {
+    for (int32_t layer = kFirstDrawnLayer; layer <= kLastDrawnLayer; ++layer) {
         for (const TSegment& s : scene.Segments)
             if (s.Layer == layer) DrawSegment(canvas, view, s);
         for (const TCircle& c : scene.Circles)

@@ -6,9 +6,9 @@
 #include <QImage>
 #include <QString>
 
-#include "drawing/canvas.h"
-#include "drawing/view.h"
-#include "scene/scene.h"
+#include "canvas.h"
+#include "scene.h"
+#include "view.h"
 
 namespace katalog {
 

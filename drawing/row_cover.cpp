@@ -1,4 +1,4 @@
-#include "drawing/row_cover.h"
+#include "row_cover.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QRect>
 
-#include "drawing/view.h"
+#include "view.h"
 
 namespace katalog {
 namespace {

@@ -13,8 +13,8 @@
 #include <QPointF>
 #include <Qt>
 
-#include "drawing/clip.h"
-#include "drawing/ellipse_rows.h"
+#include "clip.h"
+#include "ellipse_rows.h"
 
 class QPainter;
 

@@ -1,13 +1,8 @@
-#include "drawing/view.h"
+#include "view.h"
 
 #include <cmath>
 
 namespace katalog {
-
-float ScaleForPosition(int position) {
-    const int steps = (position + 1) * (position + 1);
-    return static_cast<float>(static_cast<double>(steps) * 0.1);
-}
 
 double RoundHalfEven(double value) {
     // nearbyint follows the current rounding mode, which is to-nearest-even unless someone changed
@@ -26,17 +21,19 @@ double ToPixelX(const View& view, double x) {
 }
 
 double ToPixelY(const View& view, double y) {
-    return CentrePixel(view) - RoundHalfEven((y - 5.0) * DeviceScale(view));
+    return CentrePixel(view) - RoundHalfEven((y - kCentreWorldY) * DeviceScale(view));
 }
 
-double PixelPenWidth(const View& view, double w) { return RoundHalfEven(w * DeviceScale(view) * 0.2); }
+double PixelPenWidth(const View& view, double w) {
+    return RoundHalfEven(w * DeviceScale(view) * kPenWidthFactor);
+}
 
 double ToWorldX(const View& view, double px) {
     return (px * view.Ratio - CentrePixel(view)) / DeviceScale(view) - static_cast<double>(view.Shift);
 }
 
 double ToWorldY(const View& view, double py) {
-    return 5.0 - (py * view.Ratio - CentrePixel(view)) / DeviceScale(view);
+    return kCentreWorldY - (py * view.Ratio - CentrePixel(view)) / DeviceScale(view);
 }
 
 }  // namespace katalog

@@ -1,4 +1,4 @@
-#include "drawing/wide_stroke.h"
+#include "wide_stroke.h"
 
 #include <algorithm>
 #include <cmath>

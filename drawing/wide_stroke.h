@@ -8,7 +8,7 @@
 
 #include <QPointF>
 
-#include "drawing/clip.h"
+#include "clip.h"
 
 namespace katalog {
 

@@ -1,4 +1,4 @@
-#include "drawing/world_clip.h"
+#include "world_clip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,15 +73,15 @@ WorldClip::Corner WorldClip::Place(const TVertex& v) const {
     const QPointF pixel(ToPixelX(view_, v.X), ToPixelY(view_, v.Y));
     if (IsNear(pixel)) return {pixel - QPointF(centre_, centre_), true};
     const double x = static_cast<double>(v.X) + view_.Shift;
-    return {QPointF(x * DeviceScale(view_), (5.0 - v.Y) * DeviceScale(view_)), false};
+    return {QPointF(x * DeviceScale(view_), (kCentreWorldY - v.Y) * DeviceScale(view_)), false};
 }
 
 // With a near corner the line runs from its pixel in the edge's direction. Between two far corners
 // it is solved in world units: a x + b y + c = 0 with a = y1 - y2, b = x2 - x1 and c = x1 y2 - x2 y1,
 // each rounded once from exact terms, so the line keeps its place to a relative 1e-16 of its
 // distance from the world's origin, however far its corners are. Moved to the surface's centre,
-// (-Shift, 5), the constant becomes k = c - a Shift + 5 b, and the line lies k Scale / |(a, b)|
-// pixels from the centre.
+// (-Shift, Y0) with Y0 = kCentreWorldY, the constant becomes k = c - a Shift + Y0 b, and the line
+// lies k Scale / |(a, b)| pixels from the centre.
 WorldClip::Edge WorldClip::Solve(const TVertex& a, const Corner& ca, const TVertex& b,
                                  const Corner& cb) const {
     Edge edge;
@@ -96,7 +96,7 @@ WorldClip::Edge WorldClip::Solve(const TVertex& a, const Corner& ca, const TVert
         edge.base = cb.centred;
     } else {
         const double c = static_cast<double>(a.X) * b.Y - static_cast<double>(b.X) * a.Y;
-        const double k = c + dy * view_.Shift + 5.0 * dx;
+        const double k = c + dy * view_.Shift + kCentreWorldY * dx;
         const double distance = DeviceScale(view_) * k / length;
         edge.base = QPointF(distance * dy / length, distance * dx / length);
     }

@@ -18,8 +18,8 @@
 
 #include <QPointF>
 
-#include "drawing/view.h"
-#include "scene/scene.h"
+#include "scene.h"
+#include "view.h"
 
 namespace katalog {
 

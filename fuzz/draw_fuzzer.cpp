@@ -1,6 +1,6 @@
 // Reader + Redraw onto the 600 x 600 surface, the view taken from the input. Run with -timeout
 // so that a slow draw is a finding too.
-#include "fuzz/fuzz_input.h"
+#include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // One surface for the whole run, as the viewer keeps one: allocating 1.4 MB per input would

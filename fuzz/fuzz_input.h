@@ -15,9 +15,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "drawing/redraw.h"
-#include "scene/object_parser.h"
-#include "scene/reader.h"
+#include "object_parser.h"
+#include "reader.h"
+#include "redraw.h"
 
 namespace katalog::fuzzing {
 
@@ -68,7 +68,9 @@ inline void DrawInput(const uint8_t* data, size_t size, QImage& surface) {
     float shift;
     std::memcpy(&shift, data + 1, sizeof shift);
     view.Shift = std::isfinite(shift) ? shift : 0.0f;  // the shift field only holds finite singles
-    view.TrackLayout = static_cast<int8_t>(data[5]) % 10;
+    // Every layout, and unknown numbers on either side of them.
+    constexpr int kLayoutsTried = kTrackLayoutCount + 2;
+    view.TrackLayout = static_cast<int8_t>(data[5]) % kLayoutsTried;
     const bool want_color = (data[6] & 1) != 0;
     Scene scene;
     (void)ReadObjectText(

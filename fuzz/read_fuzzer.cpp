@@ -1,5 +1,5 @@
 // The reader over arbitrary bytes, both entry points.
-#include "fuzz/fuzz_input.h"
+#include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!katalog::fuzzing::ReadInput(data, size)) __builtin_trap();

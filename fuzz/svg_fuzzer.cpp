@@ -16,10 +16,10 @@
 #include <memory>
 #include <string>
 
-#include "scene/caption_text.h"
-#include "tools/draw/sheet_page.h"
-#include "tools/draw/svg_output.h"
-#include "tools/draw/xml_text.h"
+#include "caption_text.h"
+#include "sheet_page.h"
+#include "svg_output.h"
+#include "xml_text.h"
 
 namespace {
 

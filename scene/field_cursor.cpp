@@ -1,4 +1,4 @@
-#include "scene/field_cursor.h"
+#include "field_cursor.h"
 
 #include <string>
 

@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "scene/fields.h"
-#include "scene/number_scan.h"
-#include "scene/read_fault.h"
-#include "scene/tokens.h"
+#include "fields.h"
+#include "number_scan.h"
+#include "read_fault.h"
+#include "tokens.h"
 
 namespace katalog {
 

@@ -1,4 +1,4 @@
-#include "scene/fields.h"
+#include "fields.h"
 
 #include <charconv>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "scene/number_scan.h"
+#include "number_scan.h"
 
 namespace katalog {
 

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "scene/file_pieces.h"
+#include "file_pieces.h"
 
 namespace katalog {
 

@@ -8,7 +8,7 @@
 #include <climits>
 #include <cstdio>
 
-#include "scene/file_pieces.h"
+#include "file_pieces.h"
 
 namespace katalog {
 

@@ -1,11 +1,11 @@
-#include "scene/line_cuts.h"
+#include "line_cuts.h"
 
 #include <algorithm>
 #include <cstring>
 #include <optional>
 #include <system_error>
 
-#include "scene/file_pieces.h"
+#include "file_pieces.h"
 
 namespace katalog {
 

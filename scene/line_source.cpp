@@ -1,4 +1,4 @@
-#include "scene/line_source.h"
+#include "line_source.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "scene/file_pieces.h"
+#include "file_pieces.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>

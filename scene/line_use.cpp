@@ -1,11 +1,11 @@
-#include "scene/line_use.h"
+#include "line_use.h"
 
 #include <cstdint>
 
-#include "scene/fields.h"
-#include "scene/line_source.h"
-#include "scene/object_parser.h"
-#include "scene/tokens.h"
+#include "fields.h"
+#include "line_source.h"
+#include "object_parser.h"
+#include "tokens.h"
 
 namespace katalog::parsing {
 

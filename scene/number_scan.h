@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "scene/fields.h"
+#include "fields.h"
 
 namespace katalog::number_scan {
 

@@ -1,15 +1,14 @@
-#include "scene/object_files.h"
+#include "object_files.h"
 
 #include <algorithm>
 #include <system_error>
 
-#include "scene/path_text.h"
+#include "ascii_case.h"
+#include "path_text.h"
 
 namespace katalog {
 
 namespace {
-
-char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool FoldedLess(std::string_view a, std::string_view b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -32,9 +31,7 @@ bool ListedBefore(std::string_view a, std::string_view b) {
 bool IsObjectFileName(std::string_view name) {
     constexpr std::string_view kSuffix = ".obj";
     if (name.empty() || name.front() == '.' || name.size() <= kSuffix.size()) return false;
-    const std::string_view ending = name.substr(name.size() - kSuffix.size());
-    return std::equal(ending.begin(), ending.end(), kSuffix.begin(),
-                      [](char c, char wanted) { return FoldAscii(c) == wanted; });
+    return EndsWithIgnoringCase(name, kSuffix);
 }
 
 std::vector<std::string> ListObjectFiles(const std::filesystem::path& folder) {

@@ -10,12 +10,12 @@
 #include <optional>
 #include <string_view>
 
-#include "scene/field_cursor.h"
-#include "scene/line_source.h"
-#include "scene/line_use.h"
-#include "scene/read_fault.h"
-#include "scene/scene.h"
-#include "scene/tokens.h"
+#include "field_cursor.h"
+#include "line_source.h"
+#include "line_use.h"
+#include "read_fault.h"
+#include "scene.h"
+#include "tokens.h"
 
 namespace katalog {
 
@@ -54,10 +54,6 @@ constexpr bool KeepsCaption() {
     } else {
         return true;
     }
-}
-
-inline bool Admitted(Section section, bool WantColor) {
-    return section == Section::Both || (section == Section::Colored) == WantColor;
 }
 
 // Each appends its element first and stores every field right after converting it, so a faulty
@@ -119,7 +115,7 @@ std::optional<ReadFault> ParseObjectLines(LineSource& lines, Sink& sink, bool Wa
             if (keyword == Keyword::Both) section = Section::Both;
             if (keyword == Keyword::Monochrome) section = Section::Monochrome;
             if (keyword == Keyword::Colored) section = Section::Colored;
-            if (!parsing::Admitted(section, WantColor)) continue;
+            if (!Includes(section, WantColor)) continue;
 
             FieldCursor fields(rest, line_begin);
             Shape shape = Shape::Line;

@@ -1,4 +1,4 @@
-#include "scene/ordered_scene.h"
+#include "ordered_scene.h"
 
 namespace katalog {
 

@@ -1,4 +1,4 @@
-#include "scene/path_text.h"
+#include "path_text.h"
 
 namespace katalog {
 

@@ -1,4 +1,4 @@
-#include "scene/read_fault.h"
+#include "read_fault.h"
 
 #include <array>
 #include <utility>

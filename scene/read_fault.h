@@ -9,8 +9,14 @@
 
 namespace katalog {
 
-// Which variant the lines under a section keyword belong to.
+// Which variant the lines under a section keyword belong to; for the tool, which variants a
+// command reads.
 enum class Section { Both, Monochrome, Colored };
+
+// Whether the variant `WantColor` selects is one of those `section` stands for.
+inline bool Includes(Section section, bool WantColor) {
+    return section == Section::Both || (section == Section::Colored) == WantColor;
+}
 
 struct ReadFault {
     uint64_t line = 0;                // 1-based; every line counts, skipped and empty ones too

@@ -1,4 +1,4 @@
-#include "scene/reader.h"
+#include "reader.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "scene/file_pieces.h"
-#include "scene/line_cuts.h"
-#include "scene/line_source.h"
-#include "scene/object_parser.h"
-#include "scene/path_text.h"
+#include "file_pieces.h"
+#include "line_cuts.h"
+#include "line_source.h"
+#include "object_parser.h"
+#include "path_text.h"
 
 namespace katalog {
 

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "scene/ordered_scene.h"
-#include "scene/read_fault.h"
-#include "scene/scene.h"
+#include "ordered_scene.h"
+#include "read_fault.h"
+#include "scene.h"
 
 namespace katalog {
 

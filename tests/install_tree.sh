@@ -45,4 +45,17 @@ printf 'line 0 0 x 0 1 0 0\n' | "$tool" check - >/dev/null || status=$?
 # Drawing commands run in katalog-tool-draw, which the installed front must find from its own place.
 "$tool" render -o "$prefix/semafor.png" "$source/catalogue/semafor.obj" || fail "render failed"
 [ -s "$prefix/semafor.png" ] || fail "render wrote no image"
+
+# Without the drawing half the front still answers help, version and wrong arguments (itself, so
+# without Qt), and says that the half is missing.
+rm "$prefix/$helpers/katalog-tool-draw"
+"$tool" --help >/dev/null || fail "--help needs the drawing half"
+"$tool" --version >/dev/null || fail "--version needs the drawing half"
+status=0
+"$tool" render --zoom 41 -o "$prefix/x.png" "$source/catalogue/semafor.obj" 2>/dev/null || status=$?
+[ "$status" = 2 ] || fail "a usage error without the drawing half gives exit $status, not 2"
+status=0
+said=$("$tool" render -o "$prefix/x.png" "$source/catalogue/semafor.obj" 2>&1) || status=$?
+[ "$status" = 2 ] || fail "render without the drawing half gives exit $status, not 2"
+grep -qF "the drawing half is missing: $(realpath "$prefix")/$helpers/katalog-tool-draw" <<<"$said" || fail "render said: $said"
 echo "install tree: ok"

@@ -1,4 +1,4 @@
-#include "window/coordinate_tip.h"
+#include "coordinate_tip.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include <QToolTip>
 #include <QWidget>
 
-#include "drawing/view.h"
+#include "view.h"
 
 namespace katalog {
 

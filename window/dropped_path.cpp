@@ -1,4 +1,4 @@
-#include "window/dropped_path.h"
+#include "dropped_path.h"
 
 #include <QFile>
 #include <QMimeData>

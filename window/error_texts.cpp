@@ -1,11 +1,11 @@
-#include "window/error_texts.h"
+#include "error_texts.h"
 
 #include <new>
 
-#include "scene/caption_text.h"
-#include "scene/read_fault.h"
-#include "scene/reader.h"
-#include "window/start_folder.h"
+#include "caption_text.h"
+#include "read_fault.h"
+#include "reader.h"
+#include "start_folder.h"
 
 namespace katalog {
 

@@ -1,4 +1,4 @@
-#include "window/file_list_box.h"
+#include "file_list_box.h"
 
 #include <string>
 #include <vector>
@@ -7,8 +7,8 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
-#include "scene/caption_text.h"
-#include "scene/object_files.h"
+#include "caption_text.h"
+#include "object_files.h"
 
 namespace katalog {
 

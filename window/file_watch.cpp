@@ -1,4 +1,4 @@
-#include "window/file_watch.h"
+#include "file_watch.h"
 
 #include <sys/inotify.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "window/folder_chooser.h"
+#include "folder_chooser.h"
 
 #include <QApplication>
 #include <QFile>

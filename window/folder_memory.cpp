@@ -1,4 +1,4 @@
-#include "window/folder_memory.h"
+#include "folder_memory.h"
 
 #include <QByteArray>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "window/form1.h"
+#include "form1.h"
 
 #include <filesystem>
 #include <system_error>
@@ -18,23 +18,23 @@
 #include <QSlider>
 #include <QTimer>
 
-#include "drawing/canvas.h"
-#include "drawing/guides.h"
-#include "drawing/redraw.h"
-#include "scene/read_fault.h"
-#include "scene/reader.h"
-#include "window/busy_cursor.h"
-#include "window/coordinate_tip.h"
-#include "window/dropped_path.h"
-#include "window/error_texts.h"
-#include "window/file_list_box.h"
-#include "window/fixed_row_height.h"
-#include "window/folder_chooser.h"
-#include "window/folder_memory.h"
-#include "window/messages.h"
-#include "window/shift_text.h"
-#include "window/start_folder.h"
-#include "window/surface_widget.h"
+#include "busy_cursor.h"
+#include "canvas.h"
+#include "coordinate_tip.h"
+#include "dropped_path.h"
+#include "error_texts.h"
+#include "file_list_box.h"
+#include "fixed_row_height.h"
+#include "folder_chooser.h"
+#include "folder_memory.h"
+#include "guides.h"
+#include "messages.h"
+#include "read_fault.h"
+#include "reader.h"
+#include "redraw.h"
+#include "shift_text.h"
+#include "start_folder.h"
+#include "surface_widget.h"
 
 namespace katalog {
 
@@ -77,7 +77,6 @@ TForm1::TForm1(Messages& messages, FolderChooser& chooser, FolderMemory& memory,
       memory_(memory) {
     SetStartValues();
     AttachHandlers();
-    FormCreate();
     Guarded([&] {
         const StartFolder start = ChooseStartFolder(argument, WorkingDirectory(), memory_.Recall());
         const bool read = ReadFileList(start.target.folder);
@@ -126,7 +125,6 @@ void TForm1::SetStartValues() {
     ComboBox1->setCompleter(nullptr);
     for (const char* name : kTrackLayoutNames) ComboBox1->addItem(QString::fromUtf8(name));
     ComboBox1->setItemDelegate(new FixedRowHeight(kRowHeight, ComboBox1));
-    ComboBox1->setCurrentIndex(0);
 
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(696, 540, 31, 13);
@@ -167,11 +165,6 @@ void TForm1::AttachHandlers() {
     Image1->OnRatioChange([this] { Guarded([this] { RedrawView(); }); });
 }
 
-void TForm1::FormCreate() {
-    scene_.ObjCaption.clear();
-    view_.Scale = 19.6f;
-}
-
 void TForm1::TrackBar1Change() {
     Guarded([this] {
         view_.Scale = ScaleForPosition(TrackBar1->value());
@@ -194,8 +187,13 @@ void TForm1::CheckBox1Click() {
 
 void TForm1::Button1Click() { ReadFileList(FileListBox1->Directory()); }
 
+// The drop-down's layout is the item whose text the field holds exactly; any other text is none.
 void TForm1::ComboBox1Change() {
-    Guarded([this] { RedrawView(); });
+    Guarded([this] {
+        view_.TrackLayout =
+            ComboBox1->findText(ComboBox1->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        RedrawView();
+    });
 }
 
 void TForm1::Edit1Change() {
@@ -296,10 +294,9 @@ void TForm1::ReadSelectedFileAndRedraw() {
     RedrawView();
 }
 
-// The drop-down's layout is the item whose text the field holds exactly; any other text is none.
+// Drawn at the surface's device pixel ratio of the moment: the window may have moved to another
+// screen since the last redraw.
 void TForm1::RedrawView() {
-    view_.TrackLayout =
-        ComboBox1->findText(ComboBox1->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     view_.Ratio = Image1->devicePixelRatioF();
     QString title;
     Image1->Paint(SurfacePixels(view_), view_.Ratio, [&](QPainter& painter) {

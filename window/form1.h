@@ -10,9 +10,9 @@
 
 #include <QWidget>
 
-#include "drawing/view.h"
-#include "scene/scene.h"
-#include "window/file_watch.h"
+#include "file_watch.h"
+#include "scene.h"
+#include "view.h"
 
 class QCheckBox;
 class QComboBox;
@@ -32,11 +32,11 @@ struct CatalogueTarget;
 
 class TForm1 final : public QWidget {
 public:
-    // Builds the controls with their start values, attaches the handlers, runs `FormCreate` and
-    // lets the file list read the start folder chosen from `argument`, the working directory and
-    // the folder `memory` recalls, which draws the empty scene. Once the event loop runs, a fault
-    // of the argument is reported and the file it names is chosen. Every folder read is
-    // remembered.
+    // Builds the controls with their start values, attaches the handlers and lets the file list
+    // read the start folder chosen from `argument`, the working directory and the folder `memory`
+    // recalls, which draws the empty scene in a fresh View (the slider's start zoom). Once the
+    // event loop runs, a fault of the argument is reported and the file it names is chosen. Every
+    // folder read is remembered.
     TForm1(Messages& messages, FolderChooser& chooser, FolderMemory& memory,
            const std::optional<std::filesystem::path>& argument, QWidget* parent = nullptr);
 
@@ -61,7 +61,6 @@ private:
     void SetStartValues();
     void AttachHandlers();
 
-    void FormCreate();
     void TrackBar1Change();
     void FileListBox1Change();
     void FileListBox1Click();

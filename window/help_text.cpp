@@ -1,4 +1,4 @@
-#include "window/help_text.h"
+#include "help_text.h"
 
 namespace katalog {
 

@@ -16,11 +16,11 @@
 
 #include <QApplication>
 
-#include "window/folder_chooser.h"
-#include "window/folder_memory.h"
-#include "window/form1.h"
-#include "window/help_text.h"
-#include "window/messages.h"
+#include "folder_chooser.h"
+#include "folder_memory.h"
+#include "form1.h"
+#include "help_text.h"
+#include "messages.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "window/messages.h"
+#include "messages.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,8 +1,8 @@
-#include "window/shift_text.h"
+#include "shift_text.h"
 
 #include <string>
 
-#include "scene/fields.h"
+#include "fields.h"
 
 namespace katalog {
 

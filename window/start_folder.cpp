@@ -1,10 +1,10 @@
-#include "window/start_folder.h"
+#include "start_folder.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 
-#include "scene/object_files.h"
+#include "object_files.h"
 
 namespace katalog {
 

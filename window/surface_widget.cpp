@@ -1,9 +1,9 @@
-#include "window/surface_widget.h"
+#include "surface_widget.h"
 
 #include <QEvent>
 #include <QPainter>
 
-#include "drawing/view.h"
+#include "view.h"
 
 namespace katalog {
 

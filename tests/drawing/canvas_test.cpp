@@ -1,4 +1,4 @@
-#include "drawing/canvas.h"
+#include "canvas.h"
 
 #include <algorithm>
 #include <cmath>

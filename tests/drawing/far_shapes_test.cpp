@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "drawing/canvas.h"
+#include "canvas.h"
 #include "pictures.h"
 
 namespace katalog {

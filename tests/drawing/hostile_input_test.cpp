@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fuzz/fuzz_input.h"
+#include "fuzz_input.h"
 #include "render_helpers.h"
 
 namespace katalog {

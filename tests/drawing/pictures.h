@@ -10,8 +10,8 @@
 #include <QPainter>
 #include <QPicture>
 
-#include "drawing/canvas.h"
-#include "drawing/view.h"
+#include "canvas.h"
+#include "view.h"
 
 namespace katalog::testing {
 

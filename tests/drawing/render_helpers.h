@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "drawing/redraw.h"
+#include "redraw.h"
 
 namespace katalog::testing {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "drawing/view.h"
+#include "view.h"
 
 namespace katalog {
 namespace {

@@ -1,4 +1,4 @@
-#include "scene/caption_text.h"
+#include "caption_text.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "scene/fields.h"
+#include "fields.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "scene/line_source.h"
+#include "line_source.h"
 
 #ifndef _WIN32
 #include <sys/socket.h>
@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/file_pieces.h"
-#include "scene/temp_folder.h"
+#include "file_pieces.h"
+#include "temp_folder.h"
 
 namespace katalog {
 namespace {

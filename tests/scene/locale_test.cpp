@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/fields.h"
-#include "scene/reader.h"
+#include "fields.h"
+#include "reader.h"
 
 namespace katalog {
 namespace {

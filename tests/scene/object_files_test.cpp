@@ -1,4 +1,4 @@
-#include "scene/object_files.h"
+#include "object_files.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/temp_folder.h"
+#include "temp_folder.h"
 
 namespace katalog {
 namespace {

@@ -1,4 +1,4 @@
-#include "scene/reader.h"
+#include "reader.h"
 
 #include <string>
 

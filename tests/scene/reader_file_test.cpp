@@ -1,4 +1,4 @@
-#include "scene/reader.h"
+#include "reader.h"
 
 #ifndef _WIN32
 #include <sys/socket.h>
@@ -14,10 +14,10 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/file_pieces.h"
-#include "scene/line_source.h"
-#include "scene/object_parser.h"
-#include "scene/temp_folder.h"
+#include "file_pieces.h"
+#include "line_source.h"
+#include "object_parser.h"
+#include "temp_folder.h"
 
 namespace katalog {
 namespace {

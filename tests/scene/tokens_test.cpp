@@ -1,4 +1,4 @@
-#include "scene/tokens.h"
+#include "tokens.h"
 
 #include <string>
 #include <vector>

@@ -11,11 +11,11 @@
 #include <string>
 #include <system_error>
 
-#include "scene/temp_folder.h"
+#include "check.h"
+#include "export.h"
+#include "sheet.h"
+#include "temp_folder.h"
 #include "tool_run.h"
-#include "tools/draw/export.h"
-#include "tools/draw/sheet.h"
-#include "tools/front/check.h"
 
 namespace katalog {
 namespace {
@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(Batch, CheckOfAFolderIsTheSameOnAnyNumberOfWorkers) {
-    const CheckOptions options{Variants::Both, {Objects().string(), (Objects() / "none.obj").string()}};
+    const CheckOptions options{Section::Both, {Objects().string(), (Objects() / "none.obj").string()}};
     std::ostringstream one_out, one_err;
     const int one = RunCheck(options, one_out, one_err, 1);
     EXPECT_EQ(one, 2);

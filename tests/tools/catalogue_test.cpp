@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <string>
 
-#include "scene/caption_text.h"
-#include "scene/object_files.h"
-#include "scene/reader.h"
+#include "caption_text.h"
+#include "object_files.h"
+#include "reader.h"
 #include "tool_run.h"
 
 namespace katalog {

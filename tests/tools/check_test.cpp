@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/temp_folder.h"
+#include "temp_folder.h"
 #include "tool_run.h"
 
 namespace katalog {
@@ -70,6 +70,20 @@ TEST(Check, SaysWhichVariantReadsTheFaultyLine) {
     EXPECT_EQ(RunTool(folder.Path(), {"check", "f.obj"}).out, mono + color);
     EXPECT_EQ(RunTool(folder.Path(), {"check", "--mono", "f.obj"}).out, mono);
     EXPECT_EQ(RunTool(folder.Path(), {"check", "--color", "f.obj"}).out, color);
+}
+
+// Each variant stops at its own first faulty line; the report gives them in line order, also when
+// the colour variant's comes first.
+TEST(Check, ReportsTheVariantsFaultsInLineOrder) {
+    const TempFolder folder;
+    folder.Write("f.obj",
+                 "colored\n"
+                 "line 0 0 0 y 1 black 0\n"
+                 "monochrome\n"
+                 "line 0 0 x 0 1 black 0\n");
+    EXPECT_EQ(RunTool(folder.Path(), {"check", "f.obj"}).out,
+              "f.obj:2: line: field 4 (y2): \"y\" is not a real number (colour variant only)\n"
+              "f.obj:4: line: field 3 (x2): \"x\" is not a real number (monochrome variant only)\n");
 }
 
 TEST(Check, ReportsALineBothVariantsReadOnce) {

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "scene/temp_folder.h"
+#include "sheet_layout.h"
+#include "sheet_limits.h"
+#include "temp_folder.h"
 #include "tool_run.h"
-#include "tools/draw/sheet_layout.h"
-#include "tools/front/sheet_limits.h"
 
 namespace katalog {
 namespace {

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
+#include "diff.h"
 #include "same_reading.h"
-#include "scene/temp_folder.h"
+#include "temp_folder.h"
 #include "tool_run.h"
-#include "tools/front/diff.h"
 
 namespace katalog {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "scene/temp_folder.h"
+#include "temp_folder.h"
 #include "tool_run.h"
 
 namespace katalog {

@@ -7,11 +7,11 @@
 #include <sstream>
 #include <string>
 
+#include "dump_text.h"
+#include "reader.h"
 #include "same_reading.h"
-#include "scene/reader.h"
-#include "scene/temp_folder.h"
+#include "temp_folder.h"
 #include "tool_run.h"
-#include "tools/front/dump_text.h"
 
 namespace katalog {
 namespace {
@@ -22,7 +22,7 @@ using testing::TempFolder;
 std::string TextOf(const TempFolder& folder, const std::string& bytes) {
     const std::filesystem::path file = folder.Write("text-of.obj", bytes);
     std::ostringstream out;
-    WriteObjectText(out, ReadVariants(file.string(), Variants::Both));
+    WriteObjectText(out, ReadVariants(file.string(), Section::Both));
     return out.str();
 }
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "drawing/redraw.h"
-#include "scene/reader.h"
-#include "scene/temp_folder.h"
+#include "reader.h"
+#include "redraw.h"
+#include "temp_folder.h"
 #include "tool_run.h"
 
 namespace katalog {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "scene/temp_folder.h"
+#include "temp_folder.h"
 #include "tool_run.h"
 
 namespace katalog {

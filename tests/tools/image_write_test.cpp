@@ -1,7 +1,7 @@
 // Images are written beside their target and renamed into place: a failed or interrupted write
 // leaves the image that was there, no hidden file outlives a write that ended, and the failure
 // says why. Tests run as root, where permission bits stop nothing; the failures here are ones
-// root meets too: a file size limit (ulimit -f), a target that is a folder, a folder that is a file.
+// root meets too: a file size limit, a target that is a folder, a folder that is a file.
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "scene/temp_folder.h"
+#include "file_bytes.h"
+#include "temp_folder.h"
 #include "tool_run.h"
-#include "tools/draw/file_bytes.h"
 
 namespace katalog {
 namespace {
@@ -101,8 +102,11 @@ TEST(WriteFileBytes, FailsWithTheSystemsReasonAndLeavesNothingBehind) {
     }
 }
 
+// The file size limit the failing writes meet, in bytes.
+constexpr uint64_t kFileSizeLimit = 512;
+
 // Each command writes one image of the bundled platform object, out/x.png or out/x.svg, larger
-// than the 512 bytes `ulimit -f 1` allows.
+// than kFileSizeLimit.
 struct Command {
     std::vector<std::string> args;
     std::string image;  // under out/
@@ -142,13 +146,14 @@ TEST_P(ImageWrite, ReplacesTheOldImageAndLeavesNoHiddenFile) {
     const auto run = RunTool(folder_.Path(), GetParam().args);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(FileNames(folder_.Path() / "out"), std::vector<std::string>{GetParam().image});
-    EXPECT_GT(ReadBytes(Image()).size(), 512u);
+    EXPECT_GT(ReadBytes(Image()).size(), kFileSizeLimit);
 }
 
 TEST_P(ImageWrite, KeepsTheOldImageWhenTheWriteFailsAndSaysWhy) {
     folder_.Write("out/" + GetParam().image, kOldImage);
     // Ignored, the signal for a file grown past the limit turns into a failing write.
-    const auto run = RunTool(folder_.Path(), GetParam().args, "", "ulimit -f 1; trap '' XFSZ;");
+    const auto run = RunTool(folder_.Path(), GetParam().args, "",
+                             {.file_size = kFileSizeLimit, .ignore_file_size_signal = true});
     EXPECT_EQ(run.status, 2);
     const std::string shown = fs::path("out/" + GetParam().image).string();
     EXPECT_NE(run.err.find("katalog-tool: cannot write " + shown + ": File too large\n"), std::string::npos)
@@ -160,7 +165,7 @@ TEST_P(ImageWrite, KeepsTheOldImageWhenTheWriteFailsAndSaysWhy) {
 TEST_P(ImageWrite, KeepsTheOldImageWhenTheWriteIsCutShort) {
     folder_.Write("out/" + GetParam().image, kOldImage);
     // The signal for a file grown past the limit kills the tool in the middle of the write.
-    const auto run = RunTool(folder_.Path(), GetParam().args, "", "ulimit -f 1;");
+    const auto run = RunTool(folder_.Path(), GetParam().args, "", {.file_size = kFileSizeLimit});
     EXPECT_NE(run.status, 0);
     EXPECT_EQ(ReadBytes(Image()), kOldImage);
 }

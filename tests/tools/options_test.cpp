@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "scene/temp_folder.h"
+#include "temp_folder.h"
 #include "tool_run.h"
-#include "tools/front/usage.h"
+#include "usage.h"
 
 namespace katalog {
 namespace {

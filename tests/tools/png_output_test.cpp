@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "tools/draw/png_output.h"
+#include "png_output.h"
 
 namespace katalog {
 namespace {

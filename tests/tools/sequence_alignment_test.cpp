@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/front/sequence_alignment.h"
+#include "sequence_alignment.h"
 
 namespace katalog {
 namespace {

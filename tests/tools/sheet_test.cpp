@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/temp_folder.h"
+#include "temp_folder.h"
 #include "tool_run.h"
 
 namespace katalog {

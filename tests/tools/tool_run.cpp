@@ -1,34 +1,15 @@
 #include "tool_run.h"
 
-#include <sys/wait.h>
-#include <cstdlib>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
+
+#include <QProcess>
 
 namespace katalog::testing {
-
-namespace {
-
-// One argument for /bin/sh, taken literally whatever bytes it holds.
-std::string ShellQuoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text) {
-        if (c == '\'')
-            quoted += "'\\''";
-        else
-            quoted += c;
-    }
-    return quoted + "'";
-}
-
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary);
-    out << bytes;
-    if (!out) throw std::runtime_error("cannot write " + file.string());
-}
-
-}  // namespace
 
 std::string ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -38,24 +19,39 @@ std::string ReadBytes(const std::filesystem::path& file) {
 }
 
 ToolRun RunTool(const std::filesystem::path& folder, const std::vector<std::string>& args,
-                const std::string& input, const std::string& setup) {
-    const std::filesystem::path in = folder / ".tool-stdin";
-    const std::filesystem::path out = folder / ".tool-stdout";
-    const std::filesystem::path err = folder / ".tool-stderr";
-    WriteBytes(in, input);
+                const std::string& input, const ProcessLimits& limits) {
+    // A QString cannot carry an argument that is not UTF-8 (a Windows-1250 file name), so the
+    // child starts the tool with the arguments' bytes itself, once its limits are set. Everything
+    // it calls there is async-signal-safe; the vector is made here, before the fork.
+    std::vector<char*> argv{const_cast<char*>(KATALOG_TOOL)};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
 
-    std::string command =
-        "cd " + ShellQuoted(folder.string()) + " && " + setup + " " + ShellQuoted(KATALOG_TOOL);
-    for (const std::string& arg : args) command += " " + ShellQuoted(arg);
-    command += " <" + ShellQuoted(in.string()) + " >" + ShellQuoted(out.string()) + " 2>" +
-               ShellQuoted(err.string());
+    QProcess tool;
+    tool.setProgram(QStringLiteral(KATALOG_TOOL));
+    tool.setWorkingDirectory(QString::fromStdString(folder.string()));
+    tool.setChildProcessModifier([&argv, &limits] {
+        if (limits.file_size) {
+            const rlimit size{*limits.file_size, *limits.file_size};
+            ::setrlimit(RLIMIT_FSIZE, &size);
+        }
+        if (limits.ignore_file_size_signal) std::signal(SIGXFSZ, SIG_IGN);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);  // as a shell ends when it cannot run the command
+    });
 
-    const int raw = std::system(command.c_str());
     ToolRun run;
-    run.status = raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = ReadBytes(out);
-    run.err = ReadBytes(err);
-    for (const auto& scratch : {in, out, err}) std::filesystem::remove(scratch);
+    tool.start();
+    if (!tool.waitForStarted(-1)) {
+        run.err = tool.errorString().toStdString();
+        return run;
+    }
+    tool.write(input.data(), static_cast<qint64>(input.size()));
+    tool.closeWriteChannel();
+    tool.waitForFinished(-1);
+    if (tool.exitStatus() == QProcess::NormalExit) run.status = tool.exitCode();
+    run.out = tool.readAllStandardOutput().toStdString();
+    run.err = tool.readAllStandardError().toStdString();
     return run;
 }
 

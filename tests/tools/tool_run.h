@@ -2,22 +2,30 @@
 // Runs the built katalog-tool as a separate process, the way a catalogue maintainer does, and
 // captures what it prints and how it ends.
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace katalog::testing {
 
 struct ToolRun {
-    int status = -1;  // the exit status; -1 when the process did not exit normally
+    int status = -1;  // the exit status; -1 when the process did not start or did not exit normally
     std::string out;
     std::string err;
 };
 
-// Runs katalog-tool with `args` in `folder`, feeding `input` to its standard input, after the shell
-// commands `setup` (limits, signal dispositions). Scratch files for the streams go into `folder` too.
+// What the tool's process meets besides its arguments: what a shell's ulimit and trap would set.
+struct ProcessLimits {
+    std::optional<uint64_t> file_size;     // the most bytes it may write into one file (RLIMIT_FSIZE)
+    bool ignore_file_size_signal = false;  // SIGXFSZ ignored: a write past the limit fails instead
+};
+
+// Runs katalog-tool with `args` (their bytes exactly, as a shell would pass them) in `folder`,
+// feeding `input` to its standard input, under `limits`.
 ToolRun RunTool(const std::filesystem::path& folder, const std::vector<std::string>& args,
-                const std::string& input = {}, const std::string& setup = {});
+                const std::string& input = {}, const ProcessLimits& limits = {});
 
 // The whole file as bytes.
 std::string ReadBytes(const std::filesystem::path& file);

@@ -8,7 +8,7 @@
 #include <QProcess>
 #include <QSlider>
 
-#include "tests/window/form_fixture.h"
+#include "form_fixture.h"
 
 namespace katalog::testing {
 namespace {

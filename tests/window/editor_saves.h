@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 
-#include "window/file_watch.h"
+#include "file_watch.h"
 
 namespace katalog::testing {
 

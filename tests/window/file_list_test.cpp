@@ -9,8 +9,8 @@
 #include <QGuiApplication>
 #include <QPushButton>
 
-#include "scene/read_fault.h"
-#include "tests/window/form_fixture.h"
+#include "form_fixture.h"
+#include "read_fault.h"
 
 namespace katalog::testing {
 namespace {

@@ -6,15 +6,14 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <system_error>
 
 #include <gtest/gtest.h>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "tests/window/editor_saves.h"
-#include "window/file_watch.h"
+#include "editor_saves.h"
+#include "file_watch.h"
+#include "temp_folder.h"
 
 namespace katalog::testing {
 namespace {
@@ -27,13 +26,7 @@ protected:
         watch_.Watch(File());
     }
 
-    // QTemporaryDir cannot remove a name that is not valid UTF-8; this can.
-    ~FileWatchTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(Folder(), ignored);
-    }
-
-    std::filesystem::path Folder() const { return folder_.path().toStdString(); }
+    const std::filesystem::path& Folder() const { return folder_.Path(); }
     std::filesystem::path File() const { return Folder() / "signal.obj"; }
     std::filesystem::path Other() const { return Folder() / "other.obj"; }
 
@@ -43,7 +36,7 @@ protected:
         return static_cast<int>(saved_.count());
     }
 
-    QTemporaryDir folder_;
+    TempFolder folder_;  // removes names that are not valid UTF-8 too, as QTemporaryDir cannot
     FileWatch watch_;
     QSignalSpy saved_{&watch_, &FileWatch::Saved};
 };

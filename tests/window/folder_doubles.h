@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "window/folder_chooser.h"
-#include "window/folder_memory.h"
+#include "folder_chooser.h"
+#include "folder_memory.h"
 
 namespace katalog::testing {
 

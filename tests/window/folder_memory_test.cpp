@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "window/folder_memory.h"
+#include "folder_memory.h"
 
 namespace katalog::testing {
 namespace {

@@ -15,15 +15,15 @@
 #include <QColor>
 #include <QImage>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "drawing/redraw.h"
-#include "tests/window/folder_doubles.h"
-#include "tests/window/message_recorder.h"
-#include "window/file_list_box.h"
-#include "window/form1.h"
-#include "window/surface_widget.h"
+#include "file_list_box.h"
+#include "folder_doubles.h"
+#include "form1.h"
+#include "message_recorder.h"
+#include "redraw.h"
+#include "surface_widget.h"
+#include "temp_folder.h"
 
 namespace katalog::testing {
 
@@ -50,13 +50,7 @@ inline const QColor kGrey{128, 128, 128};
 
 class FormTest : public ::testing::Test {
 protected:
-    // QTemporaryDir cannot remove a name that is not valid UTF-8; this can.
-    ~FormTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(Folder(), ignored);
-    }
-
-    std::filesystem::path Folder() const { return folder_.path().toStdString(); }
+    const std::filesystem::path& Folder() const { return folder_.Path(); }
 
     // `name` is bytes, exactly as the folder will hold it.
     void Write(const std::string& name, std::string_view bytes) const { WriteIn(Folder(), name, bytes); }
@@ -118,7 +112,7 @@ protected:
     MemoryStub memory_;
 
 private:
-    QTemporaryDir folder_;
+    TempFolder folder_;  // removes names that are not valid UTF-8 too, as QTemporaryDir cannot
     std::unique_ptr<TForm1> form_;
 };
 

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 
-#include "window/messages.h"
+#include "messages.h"
 
 namespace katalog::testing {
 

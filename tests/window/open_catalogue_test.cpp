@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "scene/read_fault.h"
-#include "tests/window/editor_saves.h"
-#include "tests/window/form_fixture.h"
+#include "editor_saves.h"
+#include "form_fixture.h"
+#include "read_fault.h"
 
 namespace katalog::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/shift_text.h"
+#include "shift_text.h"
 
 #include <optional>
 

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/scene/temp_folder.h"
-#include "window/start_folder.h"
+#include "start_folder.h"
+#include "temp_folder.h"
 
 namespace katalog::testing {
 namespace {

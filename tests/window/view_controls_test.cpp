@@ -8,8 +8,8 @@
 #include <QSlider>
 #include <QToolTip>
 
-#include "tests/window/form_fixture.h"
-#include "window/error_texts.h"
+#include "error_texts.h"
+#include "form_fixture.h"
 
 namespace katalog::testing {
 namespace {

@@ -1,14 +1,14 @@
-#include "tools/draw/diff_picture.h"
+#include "diff_picture.h"
 
 #include <filesystem>
 #include <sstream>
 
-#include "drawing/box_fit.h"
-#include "scene/reader.h"
-#include "tools/draw/render.h"
-#include "tools/draw/sheet.h"
-#include "tools/front/scene_diff.h"
-#include "tools/front/usage.h"
+#include "box_fit.h"
+#include "fault_report.h"
+#include "reader.h"
+#include "render.h"
+#include "scene_diff.h"
+#include "sheet.h"
 
 namespace katalog {
 
@@ -98,16 +98,15 @@ int DrawnDiffPicture::DrawFolders(const std::vector<ChangedObject>& changed) {
         } catch (const OpenError& error) {
             // Read a moment ago by the comparison; gone since.
             std::ostringstream report;
-            report << "katalog-tool: " << error.what() << '\n';
+            item.status = ReportFailure(report, error.what());
             item.report = std::move(report).str();
-            item.status = ExitFailure;
             entry.unreadable = true;
         }
         entry.scene = ChangeScene(before, after);
         // The cell's caption line: the counts of the comparison, both variants and captions included.
         entry.scene.ObjCaption =
             "-" + std::to_string(changed[i].removed) + " +" + std::to_string(changed[i].added);
-        entry.view = FitToBox(entry.scene, side);
+        entry.view = MoveIntoBox(entry.scene, side);
         return item;
     };
     return WriteSheet(sheet, changed.size(), cell, err_, workers_);

@@ -6,9 +6,9 @@
 
 #include <iosfwd>
 
-#include "scene/scene.h"
-#include "tools/front/diff.h"
-#include "tools/front/options.h"
+#include "diff.h"
+#include "options.h"
+#include "scene.h"
 
 namespace katalog {
 

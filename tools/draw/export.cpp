@@ -1,4 +1,4 @@
-#include "tools/draw/export.h"
+#include "export.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -7,11 +7,11 @@
 #include <system_error>
 #include <vector>
 
-#include "scene/object_files.h"
-#include "tools/draw/render.h"
-#include "tools/front/fault_report.h"
-#include "tools/front/in_order.h"
-#include "tools/front/usage.h"
+#include "fault_report.h"
+#include "in_order.h"
+#include "object_files.h"
+#include "render.h"
+#include "usage.h"
 
 namespace katalog {
 

@@ -4,7 +4,7 @@
 
 #include <iosfwd>
 
-#include "tools/front/options.h"
+#include "options.h"
 
 namespace katalog {
 

@@ -1,4 +1,4 @@
-#include "tools/draw/file_bytes.h"
+#include "file_bytes.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <random>
 
-#include "tools/front/fault_report.h"
-#include "tools/front/usage.h"
+#include "fault_report.h"
+#include "usage.h"
 
 namespace katalog {
 

@@ -4,13 +4,50 @@
 // those bytes is most of what a catalogue export costs; a drawing of white, black, grey and a few
 // colours needs 2 or 4.
 
+#include <memory>
+#include <vector>
+
 #include <QByteArray>
 #include <QImage>
+#include <QList>
+#include <QSize>
+
+struct z_stream_s;
 
 namespace katalog {
 
-// The PNG file of `indexed` (Format_Indexed8, 1 to 256 colours), deflated at zlib's fastest
-// level: the drawings' long runs compress well at any level.
+// The PNG file of a palette image handed over row by row, deflated as the rows come at zlib's
+// fastest level: the drawings' long runs compress well at any level. A page of a sheet is put
+// together from its cells a row at a time.
+class IndexedPngWriter {
+public:
+    // An image of `size` whose pixels are indices into `palette` (1 to 256 colours).
+    IndexedPngWriter(QSize size, const QList<QRgb>& palette);
+    ~IndexedPngWriter();
+    IndexedPngWriter(const IndexedPngWriter&) = delete;
+    IndexedPngWriter& operator=(const IndexedPngWriter&) = delete;
+
+    // The next row: size.width() indices, each below the palette's size.
+    void AddRow(const uchar* indices);
+    // After the last row: the file, or empty when memory ran out.
+    QByteArray Finish();
+
+private:
+    // Deflates the bytes into the IDAT chunk's data; false once zlib fails.
+    bool Deflate(const uchar* bytes, size_t size, int flush);
+
+    int width_;
+    int depth_;  // bits a pixel
+    bool failed_ = false;
+    std::unique_ptr<z_stream_s> stream_;
+    QByteArray png_;  // the file so far; past `written_` room for deflate's output
+    qsizetype written_ = 0;
+    qsizetype idat_start_ = 0;  // where the IDAT chunk's length goes
+    std::vector<uchar> row_;    // filter byte and packed indices
+    std::vector<uchar> last_;   // the indices of the row before, whose packing `row_` still holds
+};
+
+// The PNG file of `indexed` (Format_Indexed8, 1 to 256 colours).
 QByteArray EncodeIndexedPng(const QImage& indexed);
 
 }  // namespace katalog

@@ -1,34 +1,29 @@
-// katalog-tool-draw: the drawing half of katalog-tool, which hands it every command line it does
-// not run itself (render, its export, sheet, diff -o among them). It parses the whole command line
-// again and runs any of them. Only the sheets (sheet, diff -o) create a QGuiApplication: its
+// katalog-tool-draw: the drawing half of katalog-tool, which hands it the command lines that draw
+// (render, its export, sheet, diff -o). It parses the whole command line again, and runs the
+// others too when started directly. Only the sheets (sheet, diff -o) create a QGuiApplication: its
 // labels need the font database; reading needs none, and raster and SVG drawing work without one
 // (it would only cost start-up).
 
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include <QGuiApplication>
 
-#include "tools/draw/diff_picture.h"
-#include "tools/draw/export.h"
-#include "tools/draw/render.h"
-#include "tools/draw/sheet.h"
-#include "tools/front/check.h"
-#include "tools/front/diff.h"
-#include "tools/front/dump.h"
-#include "tools/front/in_order.h"
-#include "tools/front/options.h"
-#include "tools/front/usage.h"
+#include "diff.h"
+#include "diff_picture.h"
+#include "export.h"
+#include "front_commands.h"
+#include "in_order.h"
+#include "options.h"
+#include "render.h"
+#include "sheet.h"
+#include "usage.h"
 
 namespace {
-
-template <typename... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
 
 // Standard error carries the tool's own reports, which scripts read line by line. Qt's notes
 // about its surroundings (a missing runtime folder, say) are not among them; its critical and
@@ -57,25 +52,19 @@ int main(int argc, char** argv) {
     try {
         command = ParseCommandLine(args);
     } catch (const UsageError& error) {
-        return ReportUsageError(std::cerr, error.what());
+        return ReportUsageError(error.what(), std::cerr);
     }
-    return std::visit(
-        Overloaded{
-            [](const HelpRequest&) { return std::cout << UsageText(), int{ExitClean}; },
-            [](const VersionRequest&) { return std::cout << VersionText(), int{ExitClean}; },
-            [](const CheckOptions& check) { return RunCheck(check, std::cout, std::cerr, MachineCores()); },
-            [](const DumpOptions& dump) { return RunDump(dump, std::cout, std::cerr); },
-            [](const RenderOptions& render) { return RunRender(render, std::cerr); },
-            [](const ExportOptions& batch) { return RunExport(batch, std::cerr, MachineCores()); },
-            [&](const SheetOptions& sheet) {
-                return WithFonts(argc, argv, [&] { return RunSheet(sheet, std::cerr, MachineCores()); });
-            },
-            [&](const DiffOptions& diff) {
-                return WithFonts(argc, argv, [&] {
-                    DrawnDiffPicture picture(diff, std::cerr, MachineCores());
-                    return RunDiff(diff, std::cout, std::cerr, &picture, MachineCores());
-                });
-            },
-        },
-        command);
+    if (const std::optional<int> status = RunWithoutDrawing(command, std::cout, std::cerr)) return *status;
+    if (const auto* render = std::get_if<RenderOptions>(&command)) return RunRender(*render, std::cerr);
+    if (const auto* batch = std::get_if<ExportOptions>(&command))
+        return RunExport(*batch, std::cerr, MachineCores());
+    if (const auto* sheet = std::get_if<SheetOptions>(&command)) {
+        return WithFonts(argc, argv, [&] { return RunSheet(*sheet, std::cerr, MachineCores()); });
+    }
+    // What is left is diff with a picture.
+    const auto& diff = std::get<DiffOptions>(command);
+    return WithFonts(argc, argv, [&] {
+        DrawnDiffPicture picture(diff, std::cerr, MachineCores());
+        return RunDiff(diff, std::cout, std::cerr, &picture, MachineCores());
+    });
 }

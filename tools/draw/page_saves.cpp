@@ -1,11 +1,11 @@
-#include "tools/draw/page_saves.h"
+#include "page_saves.h"
 
 #include <algorithm>
 #include <chrono>
 #include <ostream>
 #include <system_error>
 
-#include "tools/draw/file_bytes.h"
+#include "file_bytes.h"
 
 namespace katalog {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <system_error>
 
-#include "tools/draw/sheet_page.h"
+#include "sheet_page.h"
 
 namespace katalog {
 

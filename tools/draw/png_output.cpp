@@ -1,10 +1,10 @@
-#include "tools/draw/png_output.h"
+#include "png_output.h"
 
 #include <QBuffer>
 #include <QImageWriter>
 
-#include "tools/draw/indexed_png.h"
-#include "tools/draw/palette_image.h"
+#include "indexed_png.h"
+#include "palette_image.h"
 
 namespace katalog {
 

@@ -1,15 +1,12 @@
-#include "tools/draw/render.h"
+#include "render.h"
 
 #include <ostream>
 
-#include "drawing/redraw.h"
-#include "scene/reader.h"
-#include "tools/draw/file_bytes.h"
-#include "tools/draw/png_output.h"
-#include "tools/draw/svg_output.h"
-#include "tools/front/fault_report.h"
-#include "tools/front/input.h"
-#include "tools/front/usage.h"
+#include "file_bytes.h"
+#include "png_output.h"
+#include "redraw.h"
+#include "run_on_input.h"
+#include "svg_output.h"
 
 namespace katalog {
 
@@ -23,18 +20,9 @@ int WriteSceneImage(const std::string& out, ImageFormat format, const Scene& sce
 
 int RenderObject(const std::string& file, const std::string& out, ImageFormat format,
                  const ViewSettings& settings, std::ostream& err) {
-    Scene scene;
-    std::optional<ReadFault> fault;
-    try {
-        fault = LoadInput(scene, file, settings.color);
-    } catch (const OpenError& error) {
-        return ReportFailure(err, error.what());
-    }
-    if (const int written = WriteSceneImage(out, format, scene, settings, err); written != ExitClean)
-        return written;
-    if (!fault) return ExitClean;
-    err << FaultLine(file, *fault);
-    return ExitFaulty;
+    return RunOnInput(file, settings.color, err, [&](const Scene& scene, const std::optional<ReadFault>&) {
+        return WriteSceneImage(out, format, scene, settings, err);
+    });
 }
 
 int RunRender(const RenderOptions& options, std::ostream& err) {

@@ -4,8 +4,8 @@
 #include <iosfwd>
 #include <string>
 
-#include "scene/scene.h"
-#include "tools/front/options.h"
+#include "options.h"
+#include "scene.h"
 
 namespace katalog {
 

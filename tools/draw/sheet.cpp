@@ -1,4 +1,4 @@
-#include "tools/draw/sheet.h"
+#include "sheet.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -8,14 +8,14 @@
 #include <system_error>
 #include <vector>
 
-#include "drawing/box_fit.h"
-#include "scene/object_files.h"
-#include "scene/reader.h"
-#include "tools/draw/page_saves.h"
-#include "tools/draw/sheet_page.h"
-#include "tools/front/fault_report.h"
-#include "tools/front/in_order.h"
-#include "tools/front/usage.h"
+#include "box_fit.h"
+#include "fault_report.h"
+#include "in_order.h"
+#include "object_files.h"
+#include "page_saves.h"
+#include "reader.h"
+#include "sheet_page.h"
+#include "usage.h"
 
 namespace katalog {
 
@@ -36,7 +36,7 @@ SheetItem ReadItem(const std::string& folder, const std::string& name, bool Want
         entry.unreadable = true;
     }
     if (entry.fault) report << FaultLine(path, *entry.fault);
-    entry.view = FitToBox(entry.scene, side);
+    entry.view = MoveIntoBox(entry.scene, side);
     item.report = std::move(report).str();
     item.status = entry.unreadable ? ExitFailure : entry.fault ? ExitFaulty : ExitClean;
     return item;
@@ -51,10 +51,11 @@ int WriteSheet(const SheetOptions& options, size_t count, const std::function<Sh
     const SheetLayout layout(std::min(options.columns, objects), options.cell, options.rows);
     const int side = layout.DrawBox(0).width();
     const bool pixels = options.format == ImageFormat::Png;
-    // Pixels are drawn beside the other cells; vectors go into the one page document.
+    // A cell of pixels is drawn whole, labels and all, beside the other cells; vectors go into the
+    // one page document.
     const auto work = [&](size_t i) {
         SheetItem item = make(i, side);
-        if (pixels) item.entry.drawing = DrawnObject(item.entry, side);
+        if (pixels) item.entry.drawing = DrawnCell(item.entry, options.cell);
         return item;
     };
     // Pages of pixels are encoded beside the next ones; an SVG page is saved in turn.

@@ -9,8 +9,8 @@
 #include <iosfwd>
 #include <string>
 
-#include "tools/draw/sheet_cell.h"
-#include "tools/front/options.h"
+#include "options.h"
+#include "sheet_cell.h"
 
 namespace katalog {
 

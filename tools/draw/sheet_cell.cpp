@@ -1,12 +1,13 @@
-#include "tools/draw/sheet_cell.h"
+#include "sheet_cell.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "drawing/redraw.h"
-#include "scene/caption_text.h"
-#include "tools/draw/xml_text.h"
+#include "caption_text.h"
+#include "palette_image.h"
+#include "redraw.h"
+#include "xml_text.h"
 
 namespace katalog {
 
@@ -70,14 +71,6 @@ void DrawFittedObject(QPainter& painter, const SheetEntry& entry, QPoint box_top
     painter.restore();
 }
 
-QImage DrawnObject(const SheetEntry& entry, int side) {
-    QImage image(side, side, QImage::Format_RGB32);
-    if (image.isNull()) return image;
-    QPainter painter(&image);
-    DrawFittedObject(painter, entry, QPoint(0, 0), side);
-    return image;
-}
-
 void DrawCellLabels(QPainter& painter, const SheetLayout& layout, int slot, const SheetEntry& entry) {
     const QString status = StatusText(entry);
     if (status.isEmpty())
@@ -93,6 +86,21 @@ void DrawCellLabels(QPainter& painter, const SheetLayout& layout, int slot, cons
               Qt::ElideRight);
     DrawLabel(painter, layout.LabelLine(slot, 2), status, kMarkRed, Qt::ElideRight);
     painter.restore();
+}
+
+QImage DrawnCell(const SheetEntry& entry, int cell) {
+    const SheetLayout alone(1, cell, 1);
+    const QRect box = alone.DrawBox(0);
+    QImage image(alone.CellRect(0).size(), QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        DrawFittedObject(painter, entry, box.topLeft(), box.width());
+        DrawCellLabels(painter, alone, 0, entry);
+    }
+    const QImage indexed = WithPalette(image);
+    return indexed.isNull() ? image : indexed;
 }
 
 }  // namespace katalog

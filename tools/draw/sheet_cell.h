@@ -9,10 +9,10 @@
 #include <QImage>
 #include <QPoint>
 
-#include "drawing/view.h"
-#include "scene/read_fault.h"
-#include "scene/scene.h"
-#include "tools/draw/sheet_layout.h"
+#include "read_fault.h"
+#include "scene.h"
+#include "sheet_layout.h"
+#include "view.h"
 
 class QPainter;
 
@@ -21,11 +21,11 @@ namespace katalog {
 // An object file as a sheet shows it.
 struct SheetEntry {
     std::string file_name;           // as listed: bytes, shown decoded
-    Scene scene;                     // what was read, moved by FitToBox
+    Scene scene;                     // what was read, moved by MoveIntoBox
     View view;                       // draws the scene into the box
     std::optional<ReadFault> fault;  // the first faulty line
     bool unreadable = false;         // the file could not be opened
-    QImage drawing;                  // DrawnObject(), for pages of pixels
+    QImage drawing;                  // DrawnCell(), for pages of pixels
 };
 
 // Draws the entry's object through Canvas and Redraw into the square of `side` pixels at
@@ -34,11 +34,13 @@ struct SheetEntry {
 // the surface is one pixel of the page, and one-pixel lines stay one pixel wide.
 void DrawFittedObject(QPainter& painter, const SheetEntry& entry, QPoint box_top_left, int side);
 
-// The same, drawn on its own: an image `side` pixels square, to be put into the box as it is. Made
-// away from the page, so that cells can be drawn side by side.
-QImage DrawnObject(const SheetEntry& entry, int side);
-
 // The frame and the label lines of the entry in cell `slot`.
 void DrawCellLabels(QPainter& painter, const SheetLayout& layout, int slot, const SheetEntry& entry);
+
+// The whole cell of a sheet of cells `cell` pixels wide, object, frame and labels, drawn on its own
+// (white, the size of SheetLayout::CellRect) to be put onto the page as it is: cells are drawn side
+// by side, away from the page. A palette image (WithPalette) when it has at most 256 colours, as
+// nearly every cell has; RGB32 otherwise.
+QImage DrawnCell(const SheetEntry& entry, int cell);
 
 }  // namespace katalog

@@ -1,4 +1,4 @@
-#include "tools/draw/sheet_layout.h"
+#include "sheet_layout.h"
 
 namespace katalog {
 

@@ -8,7 +8,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "tools/front/sheet_limits.h"
+#include "sheet_limits.h"
 
 namespace katalog {
 

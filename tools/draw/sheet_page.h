@@ -6,8 +6,8 @@
 
 #include <QByteArray>
 
-#include "tools/draw/sheet_cell.h"
-#include "tools/draw/sheet_layout.h"
+#include "sheet_cell.h"
+#include "sheet_layout.h"
 
 namespace katalog {
 

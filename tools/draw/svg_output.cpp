@@ -1,12 +1,12 @@
-#include "tools/draw/svg_output.h"
+#include "svg_output.h"
 
 #include <QBuffer>
 #include <QPainter>
 #include <QSvgGenerator>
 
-#include "drawing/redraw.h"
-#include "scene/caption_text.h"
-#include "tools/draw/xml_text.h"
+#include "caption_text.h"
+#include "redraw.h"
+#include "xml_text.h"
 
 namespace katalog {
 

@@ -10,8 +10,8 @@
 #include <QSize>
 #include <QString>
 
-#include "drawing/view.h"
-#include "scene/scene.h"
+#include "scene.h"
+#include "view.h"
 
 class QBuffer;
 class QPainter;

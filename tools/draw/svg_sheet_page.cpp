@@ -5,9 +5,9 @@
 
 #include <QByteArray>
 
-#include "scene/caption_text.h"
-#include "tools/draw/sheet_page.h"
-#include "tools/draw/svg_output.h"
+#include "caption_text.h"
+#include "sheet_page.h"
+#include "svg_output.h"
 
 namespace katalog {
 

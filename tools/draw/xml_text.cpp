@@ -1,4 +1,4 @@
-#include "tools/draw/xml_text.h"
+#include "xml_text.h"
 
 namespace katalog {
 

@@ -1,4 +1,4 @@
-#include "tools/front/check.h"
+#include "check.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -10,13 +10,13 @@
 #include <system_error>
 #include <vector>
 
-#include "scene/object_files.h"
-#include "scene/path_text.h"
-#include "scene/reader.h"
-#include "tools/front/fault_report.h"
-#include "tools/front/in_order.h"
-#include "tools/front/input.h"
-#include "tools/front/usage.h"
+#include "fault_report.h"
+#include "in_order.h"
+#include "input.h"
+#include "object_files.h"
+#include "path_text.h"
+#include "reader.h"
+#include "usage.h"
 
 namespace katalog {
 
@@ -26,13 +26,12 @@ using VariantCheck = std::function<std::optional<ReadFault>(bool WantColor)>;
 
 // The first fault of each variant asked for; a line under "monochrome" or "colored" carries its
 // variant.
-std::vector<ReadFault> FaultsOf(Variants variants, const VariantCheck& check) {
-    std::vector<ReadFault> faults;
+std::vector<ReadFault> FaultsOf(Section variants, const VariantCheck& check) {
+    std::optional<ReadFault> faults[2];  // monochrome, colour
     for (const bool WantColor : {false, true}) {
-        if (variants == (WantColor ? Variants::Monochrome : Variants::Color)) continue;
-        if (std::optional<ReadFault> fault = check(WantColor)) faults.push_back(std::move(*fault));
+        if (Includes(variants, WantColor)) faults[WantColor ? 1 : 0] = check(WantColor);
     }
-    return FaultsOncePerLine(std::move(faults));
+    return FaultsOncePerLine(faults[0], faults[1]);
 }
 
 // What checking one file prints, worked out away from the streams.
@@ -59,7 +58,7 @@ FileReport ReportOf(const std::string& path, const std::function<std::vector<Rea
 
 class Checker {
 public:
-    Checker(Variants variants, std::ostream& out, std::ostream& err, unsigned workers)
+    Checker(Section variants, std::ostream& out, std::ostream& err, unsigned workers)
         : variants_(variants), out_(out), err_(err), workers_(workers) {}
 
     void Path(const std::string& path) {
@@ -108,7 +107,7 @@ private:
 
     void Raise(int status) { status_ = std::max(status_, status); }
 
-    Variants variants_;
+    Section variants_;
     std::ostream& out_;
     std::ostream& err_;
     unsigned workers_;

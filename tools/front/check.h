@@ -3,7 +3,7 @@
 
 #include <iosfwd>
 
-#include "tools/front/options.h"
+#include "options.h"
 
 namespace katalog {
 

@@ -7,7 +7,7 @@
 
 namespace katalog {
 
-// The arguments after the program's name, as UTF-8. Windows hands `main` its arguments in the
+// The command line, the program's name first, as UTF-8. Windows hands `main` its arguments in the
 // ANSI code page, which loses what that cannot hold; its side reads the UTF-16 command line.
 std::vector<std::string> CommandLineArguments(int argc, char** argv);
 

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "scene/path_text.h"
-#include "tools/front/command_line.h"
+#include "command_line.h"
+#include "path_text.h"
 
 namespace katalog {
 
@@ -17,7 +17,7 @@ std::vector<std::string> CommandLineArguments(int, char**) {
     const std::unique_ptr<LPWSTR, decltype(&::LocalFree)> wide(
         ::CommandLineToArgvW(::GetCommandLineW(), &count), &::LocalFree);
     std::vector<std::string> arguments;
-    for (int i = 1; wide && i < count; ++i) arguments.push_back(TextOfPath(wide.get()[i]));
+    for (int i = 0; wide && i < count; ++i) arguments.push_back(TextOfPath(wide.get()[i]));
     return arguments;
 }
 

@@ -1,4 +1,4 @@
-#include "tools/front/diff.h"
+#include "diff.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,14 +6,14 @@
 #include <sstream>
 #include <system_error>
 
-#include "scene/caption_text.h"
-#include "scene/object_files.h"
-#include "scene/path_text.h"
-#include "scene/reader.h"
-#include "tools/front/fault_report.h"
-#include "tools/front/in_order.h"
-#include "tools/front/scene_diff.h"
-#include "tools/front/usage.h"
+#include "caption_text.h"
+#include "fault_report.h"
+#include "in_order.h"
+#include "object_files.h"
+#include "path_text.h"
+#include "reader.h"
+#include "scene_diff.h"
+#include "usage.h"
 
 namespace katalog {
 
@@ -28,7 +28,7 @@ std::string Tagged(const Difference& difference, std::string_view variant) {
 }
 
 // Reads both files; a fault goes to `err`, as check would say it.
-bool ReadPair(const std::string& before, const std::string& after, Variants variants,
+bool ReadPair(const std::string& before, const std::string& after, Section variants,
               VariantReads& before_reads, VariantReads& after_reads, std::ostream& err) {
     try {
         before_reads = ReadVariants(before, variants);
@@ -142,10 +142,10 @@ int DiffFolders(const DiffOptions& options, std::ostream& out, std::ostream& err
 }  // namespace
 
 std::vector<std::string> DifferenceLines(const VariantReads& before, const VariantReads& after,
-                                         Variants variants) {
+                                         Section variants) {
     std::vector<std::string> lines;
-    if (variants != Variants::Both) {
-        const bool WantColor = variants == Variants::Color;
+    if (variants != Section::Both) {
+        const bool WantColor = variants == Section::Colored;
         for (const Difference& difference :
              Differences(before.Of(WantColor).scene, after.Of(WantColor).scene)) {
             lines.push_back(Tagged(difference, ""));

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/front/options.h"
-#include "tools/front/variant_reads.h"
+#include "options.h"
+#include "variant_reads.h"
 
 namespace katalog {
 
@@ -35,7 +35,7 @@ public:
 // a line of the format in one spelling. The caption first, then segments, circles and polygons,
 // each in its list's order.
 std::vector<std::string> DifferenceLines(const VariantReads& before, const VariantReads& after,
-                                         Variants variants);
+                                         Section variants);
 
 // Prints the differences to `out`, faults and failures to `err`. With options.out set, `picture`
 // draws them (the front, which has none, hands such a command line to the drawing half).

@@ -1,28 +1,36 @@
-#include "tools/front/drawing_tool.h"
+#include "drawing_tool.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
 
-#include "tools/front/usage.h"
+#include "own_location.h"
+#include "path_text.h"
+#include "run_instead.h"
+#include "usage.h"
 
 namespace katalog {
 
-int RunDrawingTool(const std::vector<std::string>& arguments) {
-    // Where this program really lies, whatever name or link it was started by.
+int RunDrawingTool(const std::vector<std::string>& argv) {
+    // Never looked for on the search path or in the working directory: only the one installed
+    // with this front matches its command line.
     std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path tool =
-        ((error ? std::filesystem::path() : self.parent_path()) / KATALOG_DRAWING_HALF).lexically_normal();
-    std::vector<char*> argv{const_cast<char*>(tool.c_str())};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    ::execv(tool.c_str(), argv.data());
-    std::cerr << "katalog-tool: cannot start " << tool.string() << ": " << std::strerror(errno) << '\n';
+    const std::filesystem::path self = OwnLocation(error);
+    if (error) {
+        std::cerr << "katalog-tool: cannot find the drawing half: this program's own place is unknown: "
+                  << error.message() << '\n';
+        return ExitFailure;
+    }
+    const std::filesystem::path half = (self.parent_path() / KATALOG_DRAWING_HALF).lexically_normal();
+    error = RunInstead(half, argv);
+    if (error == std::errc::no_such_file_or_directory) {
+        std::cerr << "katalog-tool: the drawing half is missing: " << TextOfPath(half) << ": "
+                  << error.message()
+                  << "\nkatalog-tool: render, sheet and diff -o need it; reinstall katalog\n";
+    } else {
+        std::cerr << "katalog-tool: cannot start the drawing half " << TextOfPath(half) << ": "
+                  << error.message() << '\n';
+    }
     return ExitFailure;
 }
 

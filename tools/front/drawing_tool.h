@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <string>
+#include <vector>
+
 namespace katalog {
 
 // Runs katalog-tool-draw, found at its fixed place relative to this program's own folder, with

@@ -1,16 +1,15 @@
-#include "tools/front/dump.h"
+#include "dump.h"
 
 #include <ostream>
 #include <span>
 #include <string>
 
-#include "scene/caption_text.h"
-#include "scene/reader.h"
-#include "tools/front/dump_text.h"
-#include "tools/front/fault_report.h"
-#include "tools/front/input.h"
-#include "tools/front/json_text.h"
-#include "tools/front/usage.h"
+#include "caption_text.h"
+#include "dump_text.h"
+#include "fault_report.h"
+#include "json_text.h"
+#include "run_on_input.h"
+#include "usage.h"
 
 namespace katalog {
 
@@ -129,17 +128,11 @@ void WriteSceneJson(std::ostream& out, const Scene& scene, const std::optional<R
 
 int RunDump(const DumpOptions& options, std::ostream& out, std::ostream& err) {
     if (options.text) return RunDumpText(options.file, out, err);
-    Scene scene;
-    std::optional<ReadFault> fault;
-    try {
-        fault = LoadInput(scene, options.file, options.color);
-    } catch (const OpenError& error) {
-        return ReportFailure(err, error.what());
-    }
-    WriteSceneJson(out, scene, fault);
-    if (!fault) return ExitClean;
-    err << FaultLine(options.file, *fault);
-    return ExitFaulty;
+    return RunOnInput(options.file, options.color, err,
+                      [&](const Scene& scene, const std::optional<ReadFault>& fault) {
+                          WriteSceneJson(out, scene, fault);
+                          return ExitClean;
+                      });
 }
 
 }  // namespace katalog

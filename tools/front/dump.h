@@ -4,9 +4,9 @@
 #include <iosfwd>
 #include <optional>
 
-#include "scene/read_fault.h"
-#include "scene/scene.h"
-#include "tools/front/options.h"
+#include "options.h"
+#include "read_fault.h"
+#include "scene.h"
 
 namespace katalog {
 

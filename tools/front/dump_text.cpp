@@ -1,12 +1,12 @@
-#include "tools/front/dump_text.h"
+#include "dump_text.h"
 
 #include <ostream>
 
-#include "scene/reader.h"
-#include "tools/front/fault_report.h"
-#include "tools/front/object_text.h"
-#include "tools/front/sequence_alignment.h"
-#include "tools/front/usage.h"
+#include "fault_report.h"
+#include "object_text.h"
+#include "reader.h"
+#include "sequence_alignment.h"
+#include "usage.h"
 
 namespace katalog {
 
@@ -91,17 +91,17 @@ void WriteObjectText(std::ostream& out, const VariantReads& reads) {
         WriteCaption(text, Section::Colored, color.ObjCaption);
     }
 
-    const std::vector<ElementRef> monoElements = ElementsInFileOrder(reads.variant[0]);
+    const std::vector<ElementRef> mono_elements = ElementsInFileOrder(reads.variant[0]);
     const std::vector<ElementRef> color_elements = ElementsInFileOrder(reads.variant[1]);
     const auto same = [&](size_t i, size_t j) {
-        return SameElement(mono, monoElements[i], color, color_elements[j]);
+        return SameElement(mono, mono_elements[i], color, color_elements[j]);
     };
-    for (const AlignedItem& item : Align(monoElements.size(), color_elements.size(), same)) {
+    for (const AlignedItem& item : Align(mono_elements.size(), color_elements.size(), same)) {
         std::string& line = text.Line(SectionOf(item.side));
         if (item.side == Side::Second) {
             AppendElementText(line, color, color_elements[item.second]);
         } else {
-            AppendElementText(line, mono, monoElements[item.first]);
+            AppendElementText(line, mono, mono_elements[item.first]);
         }
         text.EndLine();
     }
@@ -114,7 +114,7 @@ void WriteObjectText(std::ostream& out, const VariantReads& reads) {
 
 int RunDumpText(const std::string& file, std::ostream& out, std::ostream& err) {
     try {
-        WriteObjectText(out, ReadVariants(file, Variants::Both));
+        WriteObjectText(out, ReadVariants(file, Section::Both));
     } catch (const OpenError& error) {
         return ReportFailure(err, error.what());
     }

@@ -13,7 +13,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "tools/front/variant_reads.h"
+#include "variant_reads.h"
 
 namespace katalog {
 

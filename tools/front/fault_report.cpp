@@ -1,10 +1,9 @@
-#include "tools/front/fault_report.h"
+#include "fault_report.h"
 
-#include <algorithm>
 #include <ostream>
 
-#include "scene/caption_text.h"
-#include "tools/front/usage.h"
+#include "caption_text.h"
+#include "usage.h"
 
 namespace katalog {
 
@@ -40,12 +39,13 @@ std::string FaultLine(std::string_view path, const ReadFault& fault) {
     return line;
 }
 
-std::vector<ReadFault> FaultsOncePerLine(std::vector<ReadFault> faults) {
-    const auto by_line = [](const ReadFault& a, const ReadFault& b) { return a.line < b.line; };
-    std::sort(faults.begin(), faults.end(), by_line);
-    faults.erase(std::unique(faults.begin(), faults.end(),
-                             [](const ReadFault& a, const ReadFault& b) { return a.line == b.line; }),
-                 faults.end());
+std::vector<ReadFault> FaultsOncePerLine(const std::optional<ReadFault>& mono,
+                                         const std::optional<ReadFault>& color) {
+    std::vector<ReadFault> faults;
+    if (mono) faults.push_back(*mono);
+    if (color && !(mono && mono->line == color->line)) {
+        faults.insert(mono && color->line < mono->line ? faults.begin() : faults.end(), *color);
+    }
     return faults;
 }
 

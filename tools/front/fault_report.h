@@ -3,11 +3,12 @@
 // variant reads the line when only one does.
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "scene/read_fault.h"
+#include "read_fault.h"
 
 namespace katalog {
 
@@ -22,8 +23,9 @@ std::string FaultDescription(const ReadFault& fault);
 std::string FaultLine(std::string_view path, const ReadFault& fault);
 
 // The first fault of each variant read, once per line (a line both variants read faults the
-// same way in both), in line order.
-std::vector<ReadFault> FaultsOncePerLine(std::vector<ReadFault> faults);
+// same way in both), in line order: a colour-only line may come before the monochrome fault.
+std::vector<ReadFault> FaultsOncePerLine(const std::optional<ReadFault>& mono,
+                                         const std::optional<ReadFault>& color);
 
 // "katalog-tool: WHAT" on `err` for a file that cannot be opened or written; returns ExitFailure.
 int ReportFailure(std::ostream& err, std::string_view what);

@@ -1,12 +1,12 @@
-#include "tools/front/input.h"
+#include "input.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
 
-#include "scene/file_pieces.h"
-#include "scene/path_text.h"
-#include "scene/reader.h"
+#include "file_pieces.h"
+#include "path_text.h"
+#include "reader.h"
 
 namespace katalog {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "scene/read_fault.h"
-#include "scene/scene.h"
+#include "read_fault.h"
+#include "scene.h"
 
 namespace katalog {
 

@@ -1,4 +1,4 @@
-#include "tools/front/json_text.h"
+#include "json_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "tools/front/object_text.h"
+#include "object_text.h"
 
-#include "tools/front/json_text.h"
+#include "json_text.h"
 
 namespace katalog {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "scene/ordered_scene.h"
-#include "scene/scene.h"
+#include "ordered_scene.h"
+#include "scene.h"
 
 namespace katalog {
 

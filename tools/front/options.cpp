@@ -1,4 +1,4 @@
-#include "tools/front/options.h"
+#include "options.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,8 @@
 #include <optional>
 #include <utility>
 
-#include "tools/front/input.h"
+#include "ascii_case.h"
+#include "input.h"
 
 namespace katalog {
 
@@ -14,7 +15,7 @@ namespace {
 
 struct OptionRule {
     std::string_view name;
-    bool takesValue;
+    bool takes_value;
 };
 
 struct Option {
@@ -22,9 +23,9 @@ struct Option {
     std::string_view value;
 };
 
-// A subcommand's arguments sorted into options and operands. "--name=value" and "--name value"
-// both work; "--" ends the options, and "-" alone is an operand (standard input).
-struct SortedArguments {
+// A subcommand's arguments split into options and operands, each in the order given. "--name=value" and
+// "--name value" both work; "--" ends the options, and "-" alone is an operand (standard input).
+struct OptionsAndOperands {
     std::vector<Option> options;
     std::vector<std::string> operands;
 };
@@ -35,14 +36,14 @@ const OptionRule* FindRule(std::span<const OptionRule> rules, std::string_view n
     return found == rules.end() ? nullptr : &*found;
 }
 
-SortedArguments Sort(std::span<const std::string_view> args, std::span<const OptionRule> rules,
-                     std::string_view subcommand) {
-    SortedArguments sorted;
+OptionsAndOperands SplitArguments(std::span<const std::string_view> args, std::span<const OptionRule> rules,
+                                  std::string_view subcommand) {
+    OptionsAndOperands split;
     bool options_ended = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (options_ended || arg == "-" || !arg.starts_with('-')) {
-            sorted.operands.emplace_back(arg);
+            split.operands.emplace_back(arg);
             continue;
         }
         if (arg == "--") {
@@ -55,18 +56,18 @@ SortedArguments Sort(std::span<const std::string_view> args, std::span<const Opt
         if (rule == nullptr) {
             throw UsageError("unknown option " + std::string(name) + " for " + std::string(subcommand));
         }
-        if (!rule->takesValue) {
+        if (!rule->takes_value) {
             if (equals != std::string_view::npos) throw UsageError(std::string(name) + " takes no value");
-            sorted.options.push_back({name, {}});
+            split.options.push_back({name, {}});
         } else if (equals != std::string_view::npos) {
-            sorted.options.push_back({name, arg.substr(equals + 1)});
+            split.options.push_back({name, arg.substr(equals + 1)});
         } else if (i + 1 < args.size()) {
-            sorted.options.push_back({name, args[++i]});
+            split.options.push_back({name, args[++i]});
         } else {
             throw UsageError(std::string(name) + " needs a value");
         }
     }
-    return sorted;
+    return split;
 }
 
 int IntegerIn(const Option& option, int low, int high) {
@@ -106,25 +107,18 @@ double ScaleValue(const Option& option) {
     return value;
 }
 
-std::string OneOperand(const SortedArguments& sorted, std::string_view subcommand) {
-    if (sorted.operands.size() != 1) {
+std::string OneOperand(const OptionsAndOperands& split, std::string_view subcommand) {
+    if (split.operands.size() != 1) {
         throw UsageError(std::string(subcommand) + " reads exactly one FILE (\"-\" for standard input)");
     }
-    return sorted.operands.front();
-}
-
-bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
-    return text.size() >= ending.size() &&
-           std::equal(
-               ending.begin(), ending.end(), text.end() - static_cast<std::ptrdiff_t>(ending.size()),
-               [](char wanted, char c) { return wanted == (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    return split.operands.front();
 }
 
 // --color or --mono narrows `variants` to one; naming both is an error.
-bool TakeVariantOption(const Option& option, Variants& variants, std::string_view subcommand) {
+bool TakeVariantOption(const Option& option, Section& variants, std::string_view subcommand) {
     if (option.name != "--color" && option.name != "--mono") return false;
-    const Variants wanted = option.name == "--color" ? Variants::Color : Variants::Monochrome;
-    if (variants != Variants::Both && variants != wanted) {
+    const Section wanted = option.name == "--color" ? Section::Colored : Section::Monochrome;
+    if (variants != Section::Both && variants != wanted) {
         throw UsageError("--color and --mono exclude each other; name neither to " + std::string(subcommand) +
                          " both variants");
     }
@@ -134,19 +128,19 @@ bool TakeVariantOption(const Option& option, Variants& variants, std::string_vie
 
 CheckOptions ParseCheck(std::span<const std::string_view> args) {
     static constexpr OptionRule kRules[] = {{"--color", false}, {"--mono", false}};
-    SortedArguments sorted = Sort(args, kRules, "check");
+    OptionsAndOperands split = SplitArguments(args, kRules, "check");
     CheckOptions check;
-    for (const Option& option : sorted.options) TakeVariantOption(option, check.variants, "check");
-    if (sorted.operands.empty()) throw UsageError("check needs at least one PATH");
-    check.paths = std::move(sorted.operands);
+    for (const Option& option : split.options) TakeVariantOption(option, check.variants, "check");
+    if (split.operands.empty()) throw UsageError("check needs at least one PATH");
+    check.paths = std::move(split.operands);
     return check;
 }
 
 DumpOptions ParseDump(std::span<const std::string_view> args) {
     static constexpr OptionRule kRules[] = {{"--color", false}, {"--text", false}};
-    const SortedArguments sorted = Sort(args, kRules, "dump");
-    DumpOptions dump{.file = OneOperand(sorted, "dump")};
-    for (const Option& option : sorted.options) (option.name == "--text" ? dump.text : dump.color) = true;
+    const OptionsAndOperands split = SplitArguments(args, kRules, "dump");
+    DumpOptions dump{.file = OneOperand(split, "dump")};
+    for (const Option& option : split.options) (option.name == "--text" ? dump.text : dump.color) = true;
     if (dump.text && dump.color)
         throw UsageError("dump --text writes both variants; --color goes with the JSON");
     return dump;
@@ -177,7 +171,7 @@ bool TakeViewOption(const Option& option, ViewSettings& settings) {
     else if (option.name == "--shift")
         settings.shift = ShiftValue(option);
     else if (option.name == "--tracks")
-        settings.tracks = IntegerIn(option, 0, 7);
+        settings.tracks = IntegerIn(option, 0, kTrackLayoutCount - 1);
     else if (option.name == "--scale")
         settings.scale = ScaleValue(option);
     else
@@ -196,12 +190,12 @@ std::vector<OptionRule> WithViewRules(std::span<const OptionRule> own) {
 Command ParseRender(std::span<const std::string_view> args) {
     static constexpr OptionRule kRules[] = {
         {"--color", false}, {"-o", true}, {"--out-dir", true}, {"--format", true}};
-    SortedArguments sorted = Sort(args, WithViewRules(kRules), "render");
+    OptionsAndOperands split = SplitArguments(args, WithViewRules(kRules), "render");
     ViewSettings settings;
     std::string out;
     std::optional<std::string> out_dir;
     std::optional<ImageFormat> format;
-    for (const Option& option : sorted.options) {
+    for (const Option& option : split.options) {
         if (TakeViewOption(option, settings)) continue;
         if (option.name == "--color")
             settings.color = true;
@@ -216,30 +210,29 @@ Command ParseRender(std::span<const std::string_view> args) {
         if (format)
             throw UsageError("--format goes with --out-dir; with -o the ending of OUT says the format");
         const ImageFormat out_format = OutputFormat(out, "render");
-        return RenderOptions{settings, out_format, std::move(out), OneOperand(sorted, "render")};
+        return RenderOptions{settings, out_format, std::move(out), OneOperand(split, "render")};
     }
     if (!out.empty()) throw UsageError("render writes either -o OUT or --out-dir DIR, not both");
     if (out_dir->empty()) throw UsageError("--out-dir needs a folder");
-    if (sorted.operands.empty()) throw UsageError("render --out-dir needs at least one FILE or FOLDER");
-    if (std::find(sorted.operands.begin(), sorted.operands.end(), kStandardInputName) !=
-        sorted.operands.end()) {
+    if (split.operands.empty()) throw UsageError("render --out-dir needs at least one FILE or FOLDER");
+    if (std::find(split.operands.begin(), split.operands.end(), kStandardInputName) != split.operands.end()) {
         throw UsageError("render --out-dir names each image after its file; standard input has no name");
     }
     return ExportOptions{settings, format.value_or(ImageFormat::Png), std::move(*out_dir),
-                         std::move(sorted.operands)};
+                         std::move(split.operands)};
 }
 
 SheetOptions ParseSheet(std::span<const std::string_view> args) {
     static constexpr OptionRule kRules[] = {
         {"--color", false}, {"--columns", true}, {"--cell", true}, {"--rows", true}, {"-o", true}};
-    SortedArguments sorted = Sort(args, kRules, "sheet");
+    OptionsAndOperands split = SplitArguments(args, kRules, "sheet");
     SheetOptions sheet;
     // The cell size bounds the columns and rows (pages stay within MaxPageSide), so it is read first.
-    for (const Option& option : sorted.options) {
+    for (const Option& option : split.options) {
         if (option.name == "--cell") sheet.cell = IntegerIn(option, kMinCellSize, kMaxCellSize);
     }
     sheet.rows = std::min(kDefaultRowsPerPage, MaxRowsPerPage(sheet.cell));
-    for (const Option& option : sorted.options) {
+    for (const Option& option : split.options) {
         if (option.name == "--color")
             sheet.color = true;
         else if (option.name == "--columns")
@@ -250,29 +243,29 @@ SheetOptions ParseSheet(std::span<const std::string_view> args) {
             sheet.out = std::string(option.value);
     }
     sheet.format = OutputFormat(sheet.out, "sheet");
-    if (sorted.operands.size() != 1) throw UsageError("sheet draws exactly one FOLDER");
-    sheet.folder = std::move(sorted.operands.front());
+    if (split.operands.size() != 1) throw UsageError("sheet draws exactly one FOLDER");
+    sheet.folder = std::move(split.operands.front());
     return sheet;
 }
 
 DiffOptions ParseDiff(std::span<const std::string_view> args) {
     static constexpr OptionRule kRules[] = {{"--color", false}, {"--mono", false}, {"-o", true}};
-    SortedArguments sorted = Sort(args, WithViewRules(kRules), "diff");
+    OptionsAndOperands split = SplitArguments(args, WithViewRules(kRules), "diff");
     DiffOptions diff;
-    for (const Option& option : sorted.options) {
+    for (const Option& option : split.options) {
         if (TakeViewOption(option, diff.settings) || TakeVariantOption(option, diff.variants, "compare"))
             continue;
         diff.out = std::string(option.value);
         diff.format = OutputFormat(diff.out, "diff");
     }
-    diff.settings.color = diff.variants == Variants::Color;
-    if (sorted.operands.size() != 2)
+    diff.settings.color = diff.variants == Section::Colored;
+    if (split.operands.size() != 2)
         throw UsageError("diff compares exactly two files or two folders: OLD NEW");
-    if (sorted.operands[0] == kStandardInputName && sorted.operands[1] == kStandardInputName) {
+    if (split.operands[0] == kStandardInputName && split.operands[1] == kStandardInputName) {
         throw UsageError("diff reads standard input for OLD or for NEW, not for both");
     }
-    diff.before = std::move(sorted.operands[0]);
-    diff.after = std::move(sorted.operands[1]);
+    diff.before = std::move(split.operands[0]);
+    diff.after = std::move(split.operands[1]);
     return diff;
 }
 

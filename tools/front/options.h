@@ -9,17 +9,15 @@
 #include <variant>
 #include <vector>
 
-#include "drawing/view.h"
-#include "tools/front/sheet_limits.h"
+#include "read_fault.h"
+#include "sheet_limits.h"
+#include "view_geometry.h"
 
 namespace katalog {
 
-// Which variants `check` reads a file for.
-enum class Variants { Both, Monochrome, Color };
-
 struct CheckOptions {
-    Variants variants = Variants::Both;
-    std::vector<std::string> paths;  // files and folders; "-" is standard input
+    Section variants = Section::Both;  // both, or the one --mono or --color names
+    std::vector<std::string> paths;    // files and folders; "-" is standard input
 };
 
 struct DumpOptions {
@@ -36,7 +34,7 @@ struct ViewSettings {
     bool color = false;
     int zoom = kDefaultZoomPosition;  // the slider position, 0 to MaxZoomPosition
     float shift = 0.0f;
-    int tracks = 0;    // the track layout index, 0 to 7
+    int tracks = 0;    // the track layout index, 0 to TrackLayoutCount - 1
     double scale = 1;  // the screen's device pixel ratio, 1 to MaxRenderScale
 };
 
@@ -71,7 +69,7 @@ struct SheetOptions {
 
 // diff OLD NEW: two files or two folders compared by what was read; -o draws the changes.
 struct DiffOptions {
-    Variants variants = Variants::Both;
+    Section variants = Section::Both;       // as for check
     ViewSettings settings;                  // the picture's view; its colour follows --color
     ImageFormat format = ImageFormat::Png;  // from the ending of `out`
     std::string out;                        // empty: no picture

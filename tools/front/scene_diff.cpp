@@ -1,6 +1,6 @@
-#include "tools/front/scene_diff.h"
+#include "scene_diff.h"
 
-#include "tools/front/object_text.h"
+#include "object_text.h"
 
 namespace katalog {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "scene/scene.h"
-#include "tools/front/sequence_alignment.h"
+#include "scene.h"
+#include "sequence_alignment.h"
 
 namespace katalog {
 

@@ -1,4 +1,4 @@
-#include "tools/front/sequence_alignment.h"
+#include "sequence_alignment.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -3,6 +3,8 @@
 // under each drawing box. Plain numbers, so that the command line is parsed without Qt; the
 // layout (sheet_layout.h) places things by them.
 
+#include "view_geometry.h"
+
 namespace katalog {
 
 inline constexpr int kDefaultSheetColumns = 6;
@@ -10,7 +12,7 @@ inline constexpr int kDefaultCellSize = 200;
 // The drawing box must fit on the 600 x 600 surface the object is drawn through (see
 // sheet_cell.h); labels need some width to say anything.
 inline constexpr int kMinCellSize = 64;
-inline constexpr int kMaxCellSize = 600;
+inline constexpr int kMaxCellSize = kSurfaceSize;
 inline constexpr int kDefaultRowsPerPage = 20;
 // Pages stay within this many pixels each way (a page is held in memory whole while it is drawn);
 // a larger catalogue is split into pages instead.

@@ -1,4 +1,4 @@
-#include "tools/front/usage.h"
+#include "usage.h"
 
 namespace katalog {
 
@@ -106,7 +106,7 @@ std::string_view SynopsisText() {
 
 std::string_view VersionText() { return "katalog-tool " KATALOG_VERSION "\n"; }
 
-int ReportUsageError(std::ostream& err, std::string_view what) {
+int ReportUsageError(std::string_view what, std::ostream& err) {
     err << "katalog-tool: " << what << '\n' << SynopsisText() << "Try katalog-tool --help\n";
     return ExitFailure;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// What `katalog-tool --help` and `--version` print, and the exit statuses every subcommand uses.
+// What `katalog-tool --help`, `--version` and wrong arguments print, and the exit statuses every
+// subcommand uses.
 
 #include <ostream>
 #include <string_view>
@@ -22,7 +23,7 @@ std::string_view UsageText();
 // "katalog-tool VERSION".
 std::string_view VersionText();
 
-// Says what is wrong with the arguments, then the synopsis, on `err`; gives ExitFailure.
-int ReportUsageError(std::ostream& err, std::string_view what);
+// Wrong arguments: says `what` was wrong, with the synopsis, on `err`; returns ExitFailure.
+int ReportUsageError(std::string_view what, std::ostream& err);
 
 }  // namespace katalog

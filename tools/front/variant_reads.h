@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "scene/ordered_scene.h"
-#include "scene/read_fault.h"
-#include "tools/front/options.h"
+#include "options.h"
+#include "ordered_scene.h"
+#include "read_fault.h"
 
 namespace katalog {
 
@@ -21,10 +21,8 @@ struct VariantReads {
     std::vector<ReadFault> Faults() const;
 };
 
-bool Reads(Variants variants, bool WantColor);
-
 // Reads `file` ("-": standard input, read once) for the variants in `variants`. Throws OpenError
 // when it cannot be opened.
-VariantReads ReadVariants(const std::string& file, Variants variants);
+VariantReads ReadVariants(const std::string& file, Section variants);
 
 }  // namespace katalog

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+// A fresh folder under the system's temporary folder, removed with everything in it at the end
+// (names that are not valid UTF-8 too). The one scratch folder of the tests and the benchmarks.
 
 #include <filesystem>
 #include <fstream>
@@ -8,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "scene/path_text.h"
+#include "path_text.h"
 
 namespace katalog::testing {
 

@@ -1,0 +1,29 @@
+#include "front_commands.h"
+
+#include "check.h"
+#include "diff.h"
+#include "dump.h"
+#include "in_order.h"
+#include "usage.h"
+
+namespace katalog {
+
+std::optional<int> RunWithoutDrawing(const Command& command, std::ostream& out, std::ostream& err) {
+    if (std::holds_alternative<HelpRequest>(command)) {
+        out << UsageText();
+        return ExitClean;
+    }
+    if (std::holds_alternative<VersionRequest>(command)) {
+        out << VersionText();
+        return ExitClean;
+    }
+    if (const auto* check = std::get_if<CheckOptions>(&command))
+        return RunCheck(*check, out, err, MachineCores());
+    if (const auto* dump = std::get_if<DumpOptions>(&command)) return RunDump(*dump, out, err);
+    if (const auto* diff = std::get_if<DiffOptions>(&command); diff && diff->out.empty()) {
+        return RunDiff(*diff, out, err, nullptr, MachineCores());
+    }
+    return std::nullopt;
+}
+
+}  // namespace katalog
