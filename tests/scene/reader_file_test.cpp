@@ -7,8 +7,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 
@@ -22,14 +20,10 @@
 namespace katalog {
 namespace {
 
+using testing::ReadBytes;
 using testing::TempFolder;
 
 const std::filesystem::path kSemafor = std::filesystem::path(KATALOG_TEST_DATA) / "semafor_crlf.obj";
-
-std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Every field of every element, for comparing two scenes in one assertion.
 std::string Describe(const Scene& scene) {
