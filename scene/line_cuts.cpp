@@ -1,11 +1,11 @@
 #include "line_cuts.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <optional>
+#include <system_error>
+
+#include "file_pieces.h"
 
 namespace katalog {
 
@@ -17,8 +17,8 @@ std::optional<uint64_t> NextLineStart(int fd, uint64_t from, uint64_t size) {
     char buffer[1 << 16];
     while (from < size) {
         const size_t wanted = static_cast<size_t>(std::min<uint64_t>(sizeof buffer, size - from));
-        const ssize_t got = ::pread(fd, buffer, wanted, static_cast<off_t>(from));
-        if (got < 0 && errno == EINTR) continue;
+        std::error_code ignored;
+        const std::ptrdiff_t got = ReadPieceAt(fd, buffer, wanted, from, ignored);
         if (got <= 0) return std::nullopt;  // a failure, or the file shrank under us
         if (const void* lf = std::memchr(buffer, '\n', static_cast<size_t>(got))) {
             return from + static_cast<uint64_t>(static_cast<const char*>(lf) - buffer) + 1;

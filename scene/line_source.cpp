@@ -1,11 +1,12 @@
 #include "line_source.h"
 
-#include <unistd.h>
 #include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+
+#include "file_pieces.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -166,23 +167,15 @@ bool LineSource::Refill() {
     char* const fill = buffer_.get() + kept;
     pos_ = buffer_.get();
     end_ = fill;
-    for (;;) {
-        size_t room = capacity_ - kept;
-        if (positioned_) room = static_cast<size_t>(std::min<uint64_t>(room, limit_ - offset_));
-        if (room == 0) return false;
-        const ssize_t got =
-            positioned_ ? ::pread(fd_, fill, room, static_cast<off_t>(offset_)) : ::read(fd_, fill, room);
-        if (got > 0) {
-            end_ = fill + got;
-            offset_ += static_cast<uint64_t>(got);
-            return true;
-        }
-        if (got == 0) return false;
-        if (errno != EINTR) {
-            read_error_ = std::error_code(errno, std::system_category());
-            return false;
-        }
-    }
+    size_t room = capacity_ - kept;
+    if (positioned_) room = static_cast<size_t>(std::min<uint64_t>(room, limit_ - offset_));
+    if (room == 0) return false;
+    const std::ptrdiff_t got = positioned_ ? ReadPieceAt(fd_, fill, room, offset_, read_error_)
+                                           : ReadPiece(fd_, fill, room, read_error_);
+    if (got <= 0) return false;
+    end_ = fill + got;
+    offset_ += static_cast<uint64_t>(got);
+    return true;
 }
 
 }  // namespace katalog

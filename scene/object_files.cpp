@@ -1,14 +1,10 @@
 #include "object_files.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <algorithm>
-#include <cerrno>
-#include <memory>
 #include <system_error>
 
 #include "ascii_case.h"
+#include "path_text.h"
 
 namespace katalog {
 
@@ -20,12 +16,8 @@ bool FoldedLess(std::string_view a, std::string_view b) {
     });
 }
 
-struct DirCloser {
-    void operator()(DIR* dir) const { ::closedir(dir); }
-};
-
-[[noreturn]] void ThrowFolderError(int error, const std::filesystem::path& folder) {
-    throw std::system_error(error, std::system_category(), "cannot read folder " + folder.string());
+[[noreturn]] void ThrowFolderError(std::error_code error, const std::filesystem::path& folder) {
+    throw std::system_error(error, "cannot read folder " + TextOfPath(folder));
 }
 
 }  // namespace
@@ -43,25 +35,20 @@ bool IsObjectFileName(std::string_view name) {
 }
 
 std::vector<std::string> ListObjectFiles(const std::filesystem::path& folder) {
-    const std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
-    if (!dir) ThrowFolderError(errno, folder);
-    const int dir_fd = ::dirfd(dir.get());
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder, error);
+    if (error) ThrowFolderError(error, folder);
 
     std::vector<std::string> names;
-    for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(dir.get());
-        if (entry == nullptr) {
-            if (errno != 0) ThrowFolderError(errno, folder);
-            break;
-        }
-        const std::string_view name = entry->d_name;
+    for (; entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        // The name's UTF-8 form: on Windows converted from UTF-16, elsewhere its bytes as they are.
+        std::string name = TextOfPath(entry->path().filename());
         if (!IsObjectFileName(name)) continue;
         // Follow symbolic links: a link to a regular file is listed, a dangling one is not.
-        struct stat info {};
-        if (::fstatat(dir_fd, entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode)) continue;
-        names.emplace_back(name);
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored)) names.push_back(std::move(name));
     }
+    if (error) ThrowFolderError(error, folder);
     std::sort(names.begin(), names.end(), ListedBefore);
     return names;
 }

@@ -1,17 +1,16 @@
 #include "reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <algorithm>
-#include <cerrno>
+#include <cstdint>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "file_pieces.h"
 #include "line_cuts.h"
 #include "line_source.h"
 #include "object_parser.h"
+#include "path_text.h"
 
 namespace katalog {
 
@@ -43,29 +42,22 @@ private:
 
 class OpenFile {
 public:
-    explicit OpenFile(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        if (fd_ < 0) throw OpenError(path, std::error_code(errno, std::system_category()));
-        struct stat info {};
-        if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
-            ::close(fd_);
-            throw OpenError(path, std::error_code(EISDIR, std::system_category()));
-        }
+    explicit OpenFile(const std::filesystem::path& path) {
+        std::error_code error;
+        fd_ = OpenToRead(path, error);
+        if (fd_ < 0) throw OpenError(path, error);
     }
-    ~OpenFile() { ::close(fd_); }
+    ~OpenFile() { CloseFile(fd_); }
 
     // The size of a regular file; 0 for anything else (a pipe, a device), which is read in one go.
-    uint64_t RegularSize() const {
-        struct stat info {};
-        if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return 0;
-        return static_cast<uint64_t>(info.st_size);
-    }
+    uint64_t RegularSize() const { return RegularFileSize(fd_).value_or(0); }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
     int Fd() const { return fd_; }
 
 private:
-    int fd_;
+    int fd_ = -1;
 };
 
 template <class Sink>
@@ -132,8 +124,9 @@ std::optional<ReadFault> CheckInPieces(const OpenFile& file, bool WantColor, siz
         const auto faulty = [](const std::optional<ReadFault>& fault) { return fault.has_value(); };
         if (all_started && std::none_of(faults.begin(), faults.end(), faulty)) return std::nullopt;
     }
-    // Positioned reads leave the descriptor's offset at the start.
-    LineSource lines(file.Fd());
+    // The pieces may have moved the descriptor's offset (they do on Windows): a file that was
+    // cut is read again from its start by position.
+    LineSource lines = cuts.empty() ? LineSource(file.Fd()) : LineSource(file.Fd(), 0, UINT64_MAX);
     DiscardingSink sink;
     return ParseObjectLines(lines, sink, WantColor);
 }
@@ -141,7 +134,7 @@ std::optional<ReadFault> CheckInPieces(const OpenFile& file, bool WantColor, siz
 }  // namespace
 
 OpenError::OpenError(std::filesystem::path path, std::error_code code)
-    : std::runtime_error("cannot open " + path.string() + ": " + code.message()),
+    : std::runtime_error("cannot open " + TextOfPath(path) + ": " + code.message()),
       path_(std::move(path)),
       code_(code) {}
 

@@ -1,77 +1,28 @@
 #include "file_watch.h"
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
-#include <cstdint>
 #include <system_error>
+#include <utility>
 
 #include <QApplication>
-#include <QSocketNotifier>
 
 namespace katalog {
 
-namespace {
+FileWatch::FileWatch() : FileWatch(SystemFileEvents()) {}
 
-// A save writes the file, or makes it anew under its name, or renames another file to it.
-// Removals are left out: a file that is gone has nothing to show until it comes back.
-constexpr std::uint32_t kSaves = IN_MODIFY | IN_CREATE | IN_MOVED_TO;
-
-std::filesystem::path FolderOf(const std::filesystem::path& file) {
-    const std::filesystem::path folder = file.parent_path();
-    return folder.empty() ? std::filesystem::path(".") : folder;
-}
-
-}  // namespace
-
-FileWatch::FileWatch() : events_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+FileWatch::FileWatch(std::unique_ptr<FileEvents> events) : events_(std::move(events)) {
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMilliseconds);
     connect(&settle_, &QTimer::timeout, this, &FileWatch::Settle);
-    // Without an instance (the system's limit is reached) the window works as before, unwatched.
-    if (events_ < 0) return;
-    notifier_ = new QSocketNotifier(events_, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &FileWatch::ReadEvents);
-}
-
-FileWatch::~FileWatch() {
-    // The notifier must let go of the descriptor before it is closed.
-    delete notifier_;
-    if (events_ >= 0) ::close(events_);
+    // Every change starts the wait anew: the report follows the last write of a save.
+    connect(events_.get(), &FileEvents::Changed, &settle_, qOverload<>(&QTimer::start));
 }
 
 void FileWatch::Watch(const std::optional<std::filesystem::path>& file) {
     const std::filesystem::path next = file.value_or(std::filesystem::path());
     if (next == file_) return;
     settle_.stop();
-    const bool same_folder = !next.empty() && !file_.empty() && FolderOf(next) == FolderOf(file_);
-    if (folder_watch_ >= 0 && !same_folder) {
-        ::inotify_rm_watch(events_, folder_watch_);
-        folder_watch_ = -1;
-    }
     file_ = next;
-    // A folder that cannot be watched leaves the file unwatched; the window works as before.
-    if (!file_.empty() && folder_watch_ < 0 && events_ >= 0)
-        folder_watch_ = ::inotify_add_watch(events_, FolderOf(file_).c_str(), kSaves);
-}
-
-void FileWatch::ReadEvents() {
-    alignas(inotify_event) char buffer[4096];
-    bool saved = false;
-    ssize_t length = 0;
-    // The descriptor does not block: reading stops once every waiting event is in.
-    while ((length = ::read(events_, buffer, sizeof buffer)) > 0) {
-        for (ssize_t at = 0; at < length;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            // Events left over from a folder no longer watched carry its old number. An overflowed
-            // queue lost events, and the file's may have been among them.
-            saved |= (event->mask & IN_Q_OVERFLOW) != 0 || (event->wd == folder_watch_ && event->len > 0 &&
-                                                            file_.filename().native() == event->name);
-        }
-    }
-    // Every change starts the wait anew: the report follows the last write of a save.
-    if (saved) settle_.start();
+    events_->Watch(file_);
 }
 
 void FileWatch::Settle() {

@@ -1,20 +1,17 @@
 #pragma once
 // Tells the window when the file it shows has been saved again. Editors save in several writes,
 // or write a new file and rename it over the old one, or remove the file and make it anew; the
-// report waits until the changes have stopped for a moment, so one save gives one report.
-//
-// The watch is on the file's folder and picks the file's events out by name: a watch on the file
-// itself would lose a file that was replaced, and the name is matched as the bytes the folder
-// holds, so a name that is not valid UTF-8 is watched like any other. Nothing is read or polled
-// while the file stays as it is.
+// report waits until the changes have stopped for a moment, so one save gives one report. What
+// the system says about the file comes from its own side (file_events.h).
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include <QObject>
 #include <QTimer>
 
-class QSocketNotifier;
+#include "file_events.h"
 
 namespace katalog {
 
@@ -25,8 +22,9 @@ public:
     // How long the file must stay unchanged before it counts as saved.
     static constexpr int kSettleMilliseconds = 200;
 
+    // Watches with this system's side, or with `events`.
     FileWatch();
-    ~FileWatch() override;
+    explicit FileWatch(std::unique_ptr<FileEvents> events);
     FileWatch(const FileWatch&) = delete;
     FileWatch& operator=(const FileWatch&) = delete;
 
@@ -41,13 +39,10 @@ signals:
     void Saved();
 
 private:
-    void ReadEvents();
     void Settle();
 
-    int events_ = -1;             // the inotify instance; negative when the system refused one
-    int folder_watch_ = -1;       // the watch on the file's folder; negative when none
+    std::unique_ptr<FileEvents> events_;
     std::filesystem::path file_;  // empty when nothing is watched
-    QSocketNotifier* notifier_ = nullptr;
     QTimer settle_;
 };
 

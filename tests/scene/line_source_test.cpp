@@ -1,8 +1,9 @@
 #include "line_source.h"
 
-#include <fcntl.h>
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "file_pieces.h"
 #include "temp_folder.h"
 
 namespace katalog {
@@ -54,11 +56,12 @@ TEST_P(LineSourceSplits, FromAFileInAnyChunkSize) {
     const TempFolder folder;
     const auto path = folder.Write("lines.obj", GetParam().bytes);
     for (const size_t chunk : {size_t{1}, size_t{2}, size_t{3}, LineSource::kDefaultChunk}) {
-        const int fd = ::open(path.c_str(), O_RDONLY);
-        ASSERT_GE(fd, 0);
+        std::error_code error;
+        const int fd = OpenToRead(path, error);
+        ASSERT_GE(fd, 0) << error.message();
         LineSource source(fd, chunk);
         const Lines lines = ReadAll(source);
-        ::close(fd);
+        CloseFile(fd);
         EXPECT_EQ(lines.texts, GetParam().texts) << "chunk " << chunk;
         EXPECT_EQ(lines.last, LineSource::Status::End) << "chunk " << chunk;
     }
@@ -86,14 +89,16 @@ TEST(LineSource, GrowsItsBufferForALineLongerThanAChunk) {
     const std::string long_line(100000, 'x');
     const TempFolder folder;
     const auto path = folder.Write("long.obj", "a\n" + long_line + "\r\nb");
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    ASSERT_GE(fd, 0);
+    std::error_code error;
+    const int fd = OpenToRead(path, error);
+    ASSERT_GE(fd, 0) << error.message();
     LineSource source(fd, 16);
     const Lines lines = ReadAll(source);
-    ::close(fd);
+    CloseFile(fd);
     EXPECT_EQ(lines.texts, (std::vector<std::string>{"a", long_line, "b"}));
 }
 
+#ifndef _WIN32
 // A stream socket whose peer closed with data unread reports ECONNRESET once our side has taken
 // what was sent: a read failure in the middle of the input.
 TEST(LineSource, ReportsAReadFailureAfterTheLinesBeforeIt) {
@@ -113,6 +118,7 @@ TEST(LineSource, ReportsAReadFailureAfterTheLinesBeforeIt) {
     std::string_view text;
     EXPECT_EQ(source.Next(text), LineSource::Status::End);
 }
+#endif
 
 }  // namespace
 }  // namespace katalog

@@ -12,13 +12,23 @@
 namespace katalog {
 namespace {
 
+// The C runtime's name for a Polish locale. The C++ library of the Windows build knows no locale
+// but "C", so there only the C locale changes.
+#ifdef _WIN32
+constexpr const char* kPolish = "Polish_Poland.1250";
+constexpr bool kCppLocales = false;
+#else
+constexpr const char* kPolish = "pl_PL.UTF-8";
+constexpr bool kCppLocales = true;
+#endif
+
 class UnderLocale : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         saved_c_ = std::setlocale(LC_ALL, nullptr);
         ASSERT_NE(std::setlocale(LC_ALL, GetParam().c_str()), nullptr)
             << GetParam() << " is missing: scripts/install-deps generates it";
-        std::locale::global(std::locale(GetParam()));
+        if (kCppLocales) std::locale::global(std::locale(GetParam()));
     }
     void TearDown() override {
         std::setlocale(LC_ALL, saved_c_.c_str());
@@ -54,7 +64,7 @@ TEST_P(UnderLocale, RealsReadWithPointOrComma) {
     EXPECT_EQ(scene.Segments[0].Y2, -1.75f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, UnderLocale, ::testing::Values("C", "pl_PL.UTF-8"),
+INSTANTIATE_TEST_SUITE_P(Locales, UnderLocale, ::testing::Values("C", kPolish),
                          [](const ::testing::TestParamInfo<std::string>& test) {
                              return test.param == "C" ? std::string("C") : std::string("Polish");
                          });

@@ -1,18 +1,18 @@
 #include "reader.h"
 
-#include <fcntl.h>
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "file_pieces.h"
 #include "line_source.h"
 #include "object_parser.h"
 #include "temp_folder.h"
@@ -20,14 +20,10 @@
 namespace katalog {
 namespace {
 
+using testing::ReadBytes;
 using testing::TempFolder;
 
 const std::filesystem::path kSemafor = std::filesystem::path(KATALOG_TEST_DATA) / "semafor_crlf.obj";
-
-std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Every field of every element, for comparing two scenes in one assertion.
 std::string Describe(const Scene& scene) {
@@ -75,15 +71,16 @@ TEST(LoadObjectFile, EmptiesTheSceneThenThrowsWhenTheFileCannotBeOpened) {
     ASSERT_FALSE(LoadObjectFile(scene, kSemafor, false));
     const struct {
         std::filesystem::path path;
-        int error;
-    } cases[] = {{folder.Path() / "missing.obj", ENOENT}, {folder.Path(), EISDIR}};
+        std::errc error;
+    } cases[] = {{folder.Path() / "missing.obj", std::errc::no_such_file_or_directory},
+                 {folder.Path(), std::errc::is_a_directory}};
     for (const auto& c : cases) {
         try {
             LoadObjectFile(scene, c.path, false);
             ADD_FAILURE() << "no OpenError for " << c.path;
         } catch (const OpenError& error) {
             EXPECT_EQ(error.Path(), c.path);
-            EXPECT_EQ(error.Code(), std::error_code(c.error, std::system_category()));
+            EXPECT_EQ(error.Code(), c.error) << error.Code().message();
             EXPECT_NE(std::string(error.what()).find(c.path.string()), std::string::npos);
         }
         EXPECT_TRUE(scene.Circles.empty());
@@ -216,12 +213,13 @@ TEST(ParseObjectLines, HoldsALongLineOnlyAsFarAsItIsUsed) {
             SCOPED_TRACE(std::string(c.what) + (want_color ? ", colour" : ", mono"));
             Scene from_text;
             const auto text_fault = ReadObjectText(from_text, c.text, want_color);
-            const int fd = ::open(path.c_str(), O_RDONLY);
-            ASSERT_GE(fd, 0);
+            std::error_code error;
+            const int fd = OpenToRead(path, error);
+            ASSERT_GE(fd, 0) << error.message();
             LineSource lines(fd, kChunk);
             Scene streamed;
             const auto fault = ParseObjectLines(lines, streamed, want_color);
-            ::close(fd);
+            CloseFile(fd);
             EXPECT_LE(lines.Capacity(), c.most_capacity);
             ASSERT_EQ(fault.has_value(), text_fault.has_value());
             if (fault) {
@@ -233,6 +231,7 @@ TEST(ParseObjectLines, HoldsALongLineOnlyAsFarAsItIsUsed) {
     }
 }
 
+#ifndef _WIN32
 // A `line` line with no end (a line of lines) is faulty as soon as its seven fields are there,
 // while the writer is still writing. (Should that break, the writer stops at 256 MiB, so that the
 // test fails instead of hanging.)
@@ -285,6 +284,7 @@ TEST(ParseObjectLines, AReadFailureIsAFaultOnTheLineBeingRead) {
     EXPECT_EQ(scene.Segments.size(), 1u);
     EXPECT_TRUE(scene.Circles.empty());
 }
+#endif
 
 }  // namespace
 }  // namespace katalog

@@ -2,21 +2,28 @@
 // A fresh folder under the system's temporary folder, removed with everything in it at the end
 // (names that are not valid UTF-8 too). The one scratch folder of the tests and the benchmarks.
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "path_text.h"
 
 namespace katalog::testing {
 
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "katalog-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
+        std::random_device random;
+        const std::filesystem::path temp = std::filesystem::temp_directory_path();
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            path_ = temp / ("katalog-test-" + std::to_string(random()));
+            if (std::filesystem::create_directory(path_)) return;  // false: the name was taken
+        }
+        throw std::runtime_error("cannot make a test folder in " + temp.string());
     }
     ~TempFolder() {
         std::error_code ignored;
@@ -27,9 +34,9 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
 
-    // Writes `bytes` to the file `name` in the folder and gives its path.
-    std::filesystem::path Write(const std::string& name, std::string_view bytes) const {
-        const std::filesystem::path file = path_ / name;
+    // Writes `bytes` to the file `name` (UTF-8) in the folder and gives its path.
+    std::filesystem::path Write(std::string_view name, std::string_view bytes) const {
+        const std::filesystem::path file = path_ / PathOfText(name);
         std::ofstream out(file, std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!out) throw std::runtime_error("cannot write " + file.string());
@@ -39,5 +46,11 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The whole file as bytes.
+inline std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 }  // namespace katalog::testing

@@ -9,6 +9,7 @@
 #include "caption_text.h"
 #include "object_files.h"
 #include "reader.h"
+#include "temp_folder.h"
 #include "tool_run.h"
 
 namespace katalog {

@@ -4,19 +4,10 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <fstream>
-#include <sstream>
 
 #include <QProcess>
 
 namespace katalog::testing {
-
-std::string ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 ToolRun RunProgram(const std::string& program, const std::filesystem::path& folder,
                    const std::vector<std::string>& args, const std::string& input,

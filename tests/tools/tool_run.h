@@ -33,7 +33,4 @@ ToolRun RunProgram(const std::string& program, const std::filesystem::path& fold
 ToolRun RunTool(const std::filesystem::path& folder, const std::vector<std::string>& args,
                 const std::string& input = {}, const ProcessLimits& limits = {});
 
-// The whole file as bytes.
-std::string ReadBytes(const std::filesystem::path& file);
-
 }  // namespace katalog::testing

@@ -1,11 +1,14 @@
-// The watch on its own: what counts as a save of the watched file, and what does not.
+// The watch on its own: what counts as a save of the watched file, and what does not, with each
+// side that can tell it what the system says about the file.
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 #include <QSignalSpy>
@@ -14,13 +17,38 @@
 #include "editor_saves.h"
 #include "file_watch.h"
 #include "temp_folder.h"
+#include "watcher_events.h"
+#ifdef __linux__
+#include "inotify_events.h"
+#endif
 
 namespace katalog::testing {
 namespace {
 
-class FileWatchTest : public ::testing::Test {
+struct Side {
+    const char* name;
+    std::unique_ptr<FileEvents> (*make)();
+};
+
+const Side kSides[] = {
+#ifdef __linux__
+    {"Inotify", [] { return std::unique_ptr<FileEvents>(std::make_unique<InotifyEvents>()); }},
+#endif
+    {"Watcher", [] { return std::unique_ptr<FileEvents>(std::make_unique<WatcherEvents>()); }},
+};
+
+void PrintTo(const Side& side, std::ostream* out) { *out << side.name; }
+
+const Side& SideOf(const Side& side) { return side; }
+template <typename Case>
+const Side& SideOf(const std::tuple<Side, Case>& param) {
+    return std::get<0>(param);
+}
+
+template <typename Param>
+class FileWatchTest : public ::testing::TestWithParam<Param> {
 protected:
-    FileWatchTest() {
+    FileWatchTest() : watch_(SideOf(this->GetParam()).make()) {
         WriteBytes(File(), "caption A\n");
         WriteBytes(Other(), "caption B\n");
         watch_.Watch(File());
@@ -41,8 +69,14 @@ protected:
     QSignalSpy saved_{&watch_, &FileWatch::Saved};
 };
 
+using Path = std::filesystem::path;
+
+class EachSide : public FileWatchTest<Side> {};
+
+std::string SideName(const ::testing::TestParamInfo<Side>& info) { return info.param.name; }
+
 // The window names its file again on every read of it; a save under way must survive that.
-TEST_F(FileWatchTest, NamingTheWatchedFileAgainKeepsASaveUnderWay) {
+TEST_P(EachSide, NamingTheWatchedFileAgainKeepsASaveUnderWay) {
     SaveInPlace(File(), "caption C\n");
     QCoreApplication::processEvents();
     watch_.Watch(File());
@@ -50,19 +84,36 @@ TEST_F(FileWatchTest, NamingTheWatchedFileAgainKeepsASaveUnderWay) {
     EXPECT_EQ(ReportsWhenQuiet(), 1);
 }
 
-// "sygnał.obj" in Windows-1250: the folder's events carry the name's bytes.
-TEST_F(FileWatchTest, ANameThatIsNotUtf8IsWatchedByItsBytes) {
-    const std::filesystem::path file = Folder() / "sygna\xb3.obj";
-    WriteBytes(file, "caption A\n");
-    watch_.Watch(file);
-
-    SaveByRename(file, "caption C\n");
-
+// A file that is away when the watch starts is reported once it is made.
+TEST_P(EachSide, AFileThatIsAwayIsReportedWhenItIsMade) {
+    const Path later = Folder() / "later.obj";
+    watch_.Watch(later);
+    QCoreApplication::processEvents();
+    WriteBytes(later, "caption L\n");
     ASSERT_TRUE(QTest::qWaitFor([&] { return saved_.count() > 0; }, kPatienceMs));
     EXPECT_EQ(ReportsWhenQuiet(), 1);
 }
 
-using Path = std::filesystem::path;
+INSTANTIATE_TEST_SUITE_P(FileWatch, EachSide, ::testing::ValuesIn(kSides), SideName);
+
+class EachSave : public FileWatchTest<std::tuple<Side, EditorSave>> {};
+
+// However the editor saves, and however often it saves, the watch goes on: each save is one report.
+TEST_P(EachSave, IsReportedOnceEachTime) {
+    const EditorSave& save = std::get<1>(GetParam());
+    for (int round = 1; round <= 2; ++round) {
+        save.save(File(), round == 1 ? "caption C\n" : "caption D\n");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return saved_.count() >= round; }, kPatienceMs))
+            << "save " << round;
+        EXPECT_EQ(ReportsWhenQuiet(), round);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FileWatch, EachSave,
+                         ::testing::Combine(::testing::ValuesIn(kSides), ::testing::ValuesIn(kEditorSaves)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
 
 struct NotASave {
     const char* name;
@@ -108,18 +159,39 @@ const NotASave kNotSaves[] = {
      }},
 };
 
-class NotASaveTest : public FileWatchTest, public ::testing::WithParamInterface<NotASave> {};
-
 void PrintTo(const NotASave& event, std::ostream* out) { *out << event.name; }
 
-std::string CaseName(const ::testing::TestParamInfo<NotASave>& info) { return info.param.name; }
+class NotASaveTest : public FileWatchTest<std::tuple<Side, NotASave>> {};
 
 TEST_P(NotASaveTest, IsNotReported) {
-    GetParam().happen(watch_, File(), Other());
+    std::get<1>(GetParam()).happen(watch_, File(), Other());
     EXPECT_EQ(ReportsWhenQuiet(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(FileWatch, NotASaveTest, ::testing::ValuesIn(kNotSaves), CaseName);
+INSTANTIATE_TEST_SUITE_P(FileWatch, NotASaveTest,
+                         ::testing::Combine(::testing::ValuesIn(kSides), ::testing::ValuesIn(kNotSaves)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
+#ifdef __linux__
+// "sygnał.obj" in Windows-1250: the folder's events carry the name's bytes. Only inotify can
+// name such a file (inotify_events.h).
+TEST(InotifyEvents, ANameThatIsNotUtf8IsWatchedByItsBytes) {
+    const TempFolder folder;
+    FileWatch watch(std::make_unique<InotifyEvents>());
+    QSignalSpy saved(&watch, &FileWatch::Saved);
+    const Path file = folder.Path() / "sygna\xb3.obj";
+    WriteBytes(file, "caption A\n");
+    watch.Watch(file);
+
+    SaveByRename(file, "caption C\n");
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saved.count() > 0; }, kPatienceMs));
+    QTest::qWait(kQuietMs);
+    EXPECT_EQ(saved.count(), 1);
+}
+#endif
 
 }  // namespace
 }  // namespace katalog::testing

@@ -14,6 +14,7 @@
 #include "in_order.h"
 #include "input.h"
 #include "object_files.h"
+#include "path_text.h"
 #include "reader.h"
 #include "usage.h"
 
@@ -67,7 +68,7 @@ public:
                 const std::string bytes = ReadStandardInput();
                 return FaultsOf(variants_, [&](bool WantColor) { return CheckObjectText(bytes, WantColor); });
             }));
-        } else if (std::filesystem::is_directory(path, ignored)) {
+        } else if (std::filesystem::is_directory(PathOfText(path), ignored)) {
             Folder(path);
         } else {
             Print(File(path));
@@ -78,22 +79,23 @@ public:
 
 private:
     // The files are checked side by side and reported in the list's order.
-    void Folder(const std::filesystem::path& folder) {
+    void Folder(const std::string& folder) {
         std::vector<std::string> names;
         try {
-            names = ListObjectFiles(folder);
+            names = ListObjectFiles(PathOfText(folder));
         } catch (const std::system_error& error) {
             Raise(ReportFailure(err_, error.what()));
             return;
         }
         RunInOrder<FileReport>(
-            names.size(), workers_, [&](size_t i) { return File((folder / names[i]).string()); },
+            names.size(), workers_, [&](size_t i) { return File(JoinedPath(folder, names[i])); },
             [&](size_t, FileReport& report) { Print(report); });
     }
 
     FileReport File(const std::string& path) const {
         return ReportOf(path, [&] {
-            return FaultsOf(variants_, [&](bool WantColor) { return CheckObjectFile(path, WantColor); });
+            return FaultsOf(variants_,
+                            [&](bool WantColor) { return CheckObjectFile(PathOfText(path), WantColor); });
         });
     }
 

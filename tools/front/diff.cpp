@@ -10,6 +10,7 @@
 #include "fault_report.h"
 #include "in_order.h"
 #include "object_files.h"
+#include "path_text.h"
 #include "reader.h"
 #include "scene_diff.h"
 #include "usage.h"
@@ -97,8 +98,8 @@ NameReport CompareName(const DiffOptions& options, const PairedName& paired) {
     std::ostringstream err;
     VariantReads before;
     VariantReads after;
-    if (!ReadPair((fs::path(options.before) / paired.name).string(),
-                  (fs::path(options.after) / paired.name).string(), options.variants, before, after, err)) {
+    if (!ReadPair(JoinedPath(options.before, paired.name), JoinedPath(options.after, paired.name),
+                  options.variants, before, after, err)) {
         report.status = ExitFailure;
     } else if (const std::vector<std::string> lines = DifferenceLines(before, after, options.variants);
                !lines.empty()) {
@@ -118,7 +119,8 @@ int DiffFolders(const DiffOptions& options, std::ostream& out, std::ostream& err
                 unsigned workers) {
     std::vector<PairedName> names;
     try {
-        names = PairNames(ListObjectFiles(options.before), ListObjectFiles(options.after));
+        names = PairNames(ListObjectFiles(PathOfText(options.before)),
+                          ListObjectFiles(PathOfText(options.after)));
     } catch (const std::system_error& error) {
         return ReportFailure(err, error.what());
     }
@@ -173,8 +175,8 @@ std::vector<std::string> DifferenceLines(const VariantReads& before, const Varia
 int RunDiff(const DiffOptions& options, std::ostream& out, std::ostream& err, DiffPicture* picture,
             unsigned workers) {
     std::error_code ignored;
-    const bool before_folder = fs::is_directory(options.before, ignored);
-    const bool after_folder = fs::is_directory(options.after, ignored);
+    const bool before_folder = fs::is_directory(PathOfText(options.before), ignored);
+    const bool after_folder = fs::is_directory(PathOfText(options.after), ignored);
     if (before_folder != after_folder) {
         return ReportFailure(
             err, "diff compares two files or two folders, not " + options.before + " with " + options.after);

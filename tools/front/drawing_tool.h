@@ -3,11 +3,18 @@
 // not run itself. It is installed with the helper programs (libexec/katalog/), and `katalog-tool`
 // hands it its command line.
 
+#include <string>
+#include <vector>
+
+#include <string>
+#include <vector>
+
 namespace katalog {
 
-// Replaces this process with katalog-tool-draw, found at its fixed place relative to this program's
-// own folder, run with the same arguments. Returns only when that fails, after saying why on
-// stderr, with ExitFailure.
-int RunDrawingTool(char** argv);
+// Runs katalog-tool-draw, found at its fixed place relative to this program's own folder, with
+// `arguments` (UTF-8, the program's name left out): POSIX replaces this process with it, Windows
+// waits for its exit status. Returns ExitFailure when it cannot be started, after saying why on
+// stderr.
+int RunDrawingTool(const std::vector<std::string>& arguments);
 
 }  // namespace katalog

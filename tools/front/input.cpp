@@ -4,11 +4,14 @@
 #include <cstdio>
 #include <system_error>
 
+#include "file_pieces.h"
+#include "path_text.h"
 #include "reader.h"
 
 namespace katalog {
 
 std::string ReadStandardInput() {
+    ReadStandardInputAsBytes();
     std::string bytes;
     char chunk[1 << 16];
     size_t got = 0;
@@ -21,7 +24,7 @@ std::string ReadStandardInput() {
 
 std::optional<ReadFault> LoadInput(Scene& scene, const std::string& file, bool WantColor) {
     if (file == kStandardInputName) return ReadObjectText(scene, ReadStandardInput(), WantColor);
-    return LoadObjectFile(scene, file, WantColor);
+    return LoadObjectFile(scene, PathOfText(file), WantColor);
 }
 
 }  // namespace katalog

@@ -2,6 +2,7 @@
 
 #include "fault_report.h"
 #include "input.h"
+#include "path_text.h"
 #include "reader.h"
 
 namespace katalog {
@@ -15,8 +16,8 @@ VariantReads ReadVariants(const std::string& file, Section variants) {
     for (const bool WantColor : {false, true}) {
         if (!Includes(variants, WantColor)) continue;
         OrderedScene& scene = reads.variant[WantColor ? 1 : 0];
-        reads.fault[WantColor ? 1 : 0] =
-            input ? ReadObjectText(scene, *input, WantColor) : LoadObjectFile(scene, file, WantColor);
+        reads.fault[WantColor ? 1 : 0] = input ? ReadObjectText(scene, *input, WantColor)
+                                               : LoadObjectFile(scene, PathOfText(file), WantColor);
     }
     return reads;
 }

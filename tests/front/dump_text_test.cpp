@@ -1,0 +1,112 @@
+// `dump --text`: the file written back in one spelling, the same for files that read the same,
+// reading back to what was read.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dump_text.h"
+#include "path_text.h"
+#include "reader.h"
+#include "same_reading.h"
+#include "temp_folder.h"
+
+namespace katalog {
+namespace {
+
+using testing::TempFolder;
+
+std::string TextOf(const TempFolder& folder, const std::string& bytes) {
+    const std::filesystem::path file = folder.Write("text-of.obj", bytes);
+    std::ostringstream out;
+    WriteObjectText(out, ReadVariants(TextOfPath(file), Section::Both));
+    return out.str();
+}
+
+void ExpectSameScene(const Scene& a, const Scene& b) {
+    EXPECT_EQ(a.ObjCaption, b.ObjCaption);
+    EXPECT_EQ(a.Segments, b.Segments);
+    EXPECT_EQ(a.Circles, b.Circles);
+    EXPECT_EQ(a.Polys, b.Polys);
+}
+
+TEST(DumpText, WritesTheSectionsElementsInFileOrderAndOneSpelling) {
+    const TempFolder folder;
+    EXPECT_EQ(TextOf(folder,
+                     "# shop drawing\n"
+                     "line 0 0 10 0,5 1 black 0\n"
+                     "monochrome\n"
+                     "caption Semafor\n"
+                     "circle 1 1 1 .25 black white 1\n"
+                     "colored\n"
+                     "caption Semafor kolorowy\n"
+                     "circle 1 1 1 .25 red $FF00 1\n"
+                     "both\n"
+                     "polygon 3 0 0 1 0 0 1 0.5 $FF0000 gray 2\n"
+                     "line 0 0 1e1 0.5 1 0 0\n"
+                     "polyline 2 -1 -1 1 1 0.5 green -1\n"),
+              "monochrome\n"
+              "caption Semafor\n"
+              "colored\n"
+              "caption Semafor kolorowy\n"
+              "both\n"
+              "line 0 0 10 0.5 1 0 0\n"
+              "monochrome\n"
+              "circle 1 1 1 0.25 0 16777215 1\n"
+              "colored\n"
+              "circle 1 1 1 0.25 255 65280 1\n"
+              "both\n"
+              "polygon 3 0 0 1 0 0 1 0.5 16711680 12632256 2\n"
+              "line 0 0 10 0.5 1 0 0\n"
+              "polyline 2 -1 -1 1 1 0.5 57344 -1\n");
+}
+
+TEST(DumpText, IsTheSameForFilesThatReadTheSame) {
+    const TempFolder folder;
+    for (const testing::SameReading& c : testing::SameReadings()) {
+        EXPECT_EQ(TextOf(folder, c.before), TextOf(folder, c.after)) << c.name;
+    }
+}
+
+TEST(DumpText, DiffersForFilesThatReadDifferently) {
+    const TempFolder folder;
+    const std::pair<const char*, const char*> cases[] = {
+        {"line 0 0 1 1 1 0 0\n", "line 0 0 1 1 1 0 1\n"},
+        {"line 0 0 1 1 1 0 0\nline 2 2 3 3 1 0 0\n", "line 2 2 3 3 1 0 0\nline 0 0 1 1 1 0 0\n"},
+        {"monochrome\nline 0 0 1 1 1 0 0\n", "colored\nline 0 0 1 1 1 0 0\n"},
+        {"caption a\n", "caption a \n"},
+        {"polygon 2 0 0 1 1 1 0 0 0\n", "polyline 2 0 0 1 1 1 0 0\n"},
+    };
+    for (const auto& [a, b] : cases) EXPECT_NE(TextOf(folder, a), TextOf(folder, b)) << a << " / " << b;
+}
+
+// Its own output reads back to the same scenes, and gives the same text again.
+TEST(DumpText, ReadsBackToWhatWasRead) {
+    const TempFolder folder;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(KATALOG_CATALOGUE)) {
+        files.push_back(testing::ReadBytes(entry.path()));
+    }
+    for (const testing::SameReading& c : testing::SameReadings()) files.push_back(c.before);
+    files.push_back(
+        "caption  two  spaces \xb3\xf3\nline 1e-45 -3.4028235e38 0 0 -0 -1 2147483647\n"
+        "colored\npolygon 0 0 0 0 0\nmonochrome\npolyline 1 7 7 1 0 -2147483648\n");
+    for (const std::string& bytes : files) {
+        const std::string text = TextOf(folder, bytes);
+        for (const bool WantColor : {false, true}) {
+            Scene original;
+            Scene again;
+            ASSERT_FALSE(ReadObjectText(again, text, WantColor)) << text;
+            ReadObjectText(original, bytes, WantColor);
+            ExpectSameScene(again, original);
+        }
+        EXPECT_EQ(TextOf(folder, text), text);
+    }
+}
+
+}  // namespace
+}  // namespace katalog

@@ -1,0 +1,39 @@
+#include "watcher_events.h"
+
+#include <QFileInfo>
+
+#include "path_text.h"
+
+namespace katalog {
+
+WatcherEvents::WatcherEvents() {
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &WatcherEvents::FileChanged);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &WatcherEvents::FolderChanged);
+}
+
+void WatcherEvents::Watch(const std::filesystem::path& file) {
+    if (const QStringList watched = watcher_.files() + watcher_.directories(); !watched.isEmpty())
+        watcher_.removePaths(watched);
+    file_ = file.empty() ? QString() : QFileInfo(QString::fromStdString(TextOfPath(file))).absoluteFilePath();
+    if (file_.isEmpty()) return;
+    watcher_.addPath(QFileInfo(file_).absolutePath());
+    // A file that is away is taken up when its folder says it is back.
+    if (QFileInfo::exists(file_)) watcher_.addPath(file_);
+}
+
+void WatcherEvents::FileChanged() {
+    // Written, or removed, or replaced: a file that is there again is watched again, as the
+    // watcher may have let go of it.
+    if (!QFileInfo::exists(file_)) return;
+    if (!watcher_.files().contains(file_)) watcher_.addPath(file_);
+    emit Changed();
+}
+
+void WatcherEvents::FolderChanged() {
+    // Some name in the folder came or went; what matters is the file coming back.
+    if (file_.isEmpty() || watcher_.files().contains(file_) || !QFileInfo::exists(file_)) return;
+    watcher_.addPath(file_);
+    emit Changed();
+}
+
+}  // namespace katalog
