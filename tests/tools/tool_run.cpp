@@ -9,6 +9,23 @@
 
 namespace katalog::testing {
 
+namespace {
+
+// Runs in the child between fork and exec. Qt may start the child sharing the parent's memory, as
+// vfork does, and the child never returns from here: marks AddressSanitizer put on this frame's
+// stack would stay behind for the parent to trip over later, so the frame carries none.
+[[gnu::no_sanitize_address]] [[noreturn]] void StartInChild(char* const* argv, const ProcessLimits& limits) {
+    if (limits.file_size) {
+        const rlimit size{*limits.file_size, *limits.file_size};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+    }
+    if (limits.ignore_file_size_signal) std::signal(SIGXFSZ, SIG_IGN);
+    ::execvp(argv[0], argv);
+    ::_exit(127);  // as a shell ends when it cannot run the command
+}
+
+}  // namespace
+
 ToolRun RunProgram(const std::string& program, const std::filesystem::path& folder,
                    const std::vector<std::string>& args, const std::string& input,
                    const ProcessLimits& limits) {
@@ -22,15 +39,7 @@ ToolRun RunProgram(const std::string& program, const std::filesystem::path& fold
     QProcess tool;
     tool.setProgram(QString::fromStdString(program));
     tool.setWorkingDirectory(QString::fromStdString(folder.string()));
-    tool.setChildProcessModifier([&argv, &limits] {
-        if (limits.file_size) {
-            const rlimit size{*limits.file_size, *limits.file_size};
-            ::setrlimit(RLIMIT_FSIZE, &size);
-        }
-        if (limits.ignore_file_size_signal) std::signal(SIGXFSZ, SIG_IGN);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);  // as a shell ends when it cannot run the command
-    });
+    tool.setChildProcessModifier([&argv, &limits] { StartInChild(argv.data(), limits); });
 
     ToolRun run;
     tool.start();
