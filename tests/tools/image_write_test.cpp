@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "file_bytes.h"
+#include "file_replace.h"
 #include "temp_folder.h"
 #include "tool_run.h"
 
@@ -51,34 +51,34 @@ private:
 
 fs::perms Permissions(const fs::path& file) { return fs::symlink_status(file).permissions(); }
 
-TEST(WriteFileBytes, ReplacesTheFileWithAnOrdinaryNewOneUnderTheBytesOfItsName) {
+TEST(ReplaceFileBytes, ReplacesTheFileWithAnOrdinaryNewOneUnderTheBytesOfItsName) {
     const TempFolder folder;
     const Umask mask(027);
     const fs::path windows1250 = folder.Path() / "s\xb3up.png";  // "słup" in Windows-1250
     folder.Write("s\xb3up.png", kOldImage);
     fs::permissions(windows1250, fs::perms::owner_read | fs::perms::owner_write);
 
-    ASSERT_FALSE(WriteFileBytes(windows1250.string(), "new"));
+    ASSERT_FALSE(ReplaceFileBytes(windows1250.string(), "new"));
     EXPECT_EQ(ReadBytes(windows1250), "new");
     EXPECT_EQ(Permissions(windows1250), fs::perms(0640));
     EXPECT_EQ(FileNames(folder.Path()), (std::vector<std::string>{"s\xb3up.png"}));
 
-    ASSERT_FALSE(WriteFileBytes((folder.Path() / "fresh.png").string(), ""));
+    ASSERT_FALSE(ReplaceFileBytes((folder.Path() / "fresh.png").string(), ""));
     EXPECT_EQ(Permissions(folder.Path() / "fresh.png"), fs::perms(0640));
 }
 
-TEST(WriteFileBytes, ReplacesALinkAndLeavesWhatItPointsTo) {
+TEST(ReplaceFileBytes, ReplacesALinkAndLeavesWhatItPointsTo) {
     const TempFolder folder;
     const fs::path target = folder.Write("target.png", kOldImage);
     fs::create_symlink("target.png", folder.Path() / "link.png");
 
-    ASSERT_FALSE(WriteFileBytes((folder.Path() / "link.png").string(), "new"));
+    ASSERT_FALSE(ReplaceFileBytes((folder.Path() / "link.png").string(), "new"));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.Path() / "link.png")));
     EXPECT_EQ(ReadBytes(folder.Path() / "link.png"), "new");
     EXPECT_EQ(ReadBytes(target), kOldImage);
 }
 
-TEST(WriteFileBytes, FailsWithTheSystemsReasonAndLeavesNothingBehind) {
+TEST(ReplaceFileBytes, FailsWithTheSystemsReasonAndLeavesNothingBehind) {
     struct Case {
         std::string target;
         std::errc reason;
@@ -94,7 +94,8 @@ TEST(WriteFileBytes, FailsWithTheSystemsReasonAndLeavesNothingBehind) {
         folder.Write("folder/inside.png", kOldImage);
         folder.Write("plain", kOldImage);
 
-        EXPECT_EQ(WriteFileBytes((folder.Path() / c.target).string(), "new"), std::make_error_code(c.reason))
+        EXPECT_EQ(ReplaceFileBytes((folder.Path() / c.target).string(), "new"),
+                  std::make_error_code(c.reason))
             << c.target;
         EXPECT_EQ(FileNames(folder.Path()), (std::vector<std::string>{"folder", "plain"})) << c.target;
         EXPECT_EQ(FileNames(folder.Path() / "folder"), (std::vector<std::string>{"inside.png"})) << c.target;
