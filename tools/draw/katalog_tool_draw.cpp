@@ -21,7 +21,6 @@
 #include "options.h"
 #include "render.h"
 #include "sheet.h"
-#include "usage.h"
 
 namespace {
 
@@ -49,12 +48,8 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     Command command;
-    try {
-        command = ParseCommandLine(args);
-    } catch (const UsageError& error) {
-        return ReportUsageError(error.what(), std::cerr);
-    }
-    if (const std::optional<int> status = RunWithoutDrawing(command, std::cout, std::cerr)) return *status;
+    if (const std::optional<int> status = RunWithoutDrawing(args, command, std::cout, std::cerr))
+        return *status;
     if (const auto* render = std::get_if<RenderOptions>(&command)) return RunRender(*render, std::cerr);
     if (const auto* batch = std::get_if<ExportOptions>(&command))
         return RunExport(*batch, std::cerr, MachineCores());

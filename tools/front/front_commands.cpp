@@ -8,7 +8,13 @@
 
 namespace katalog {
 
-std::optional<int> RunWithoutDrawing(const Command& command, std::ostream& out, std::ostream& err) {
+std::optional<int> RunWithoutDrawing(std::span<const std::string_view> args, Command& command,
+                                     std::ostream& out, std::ostream& err) {
+    try {
+        command = ParseCommandLine(args);
+    } catch (const UsageError& error) {
+        return ReportUsageError(error.what(), err);
+    }
     if (std::holds_alternative<HelpRequest>(command)) {
         out << UsageText();
         return ExitClean;

@@ -4,13 +4,18 @@
 
 #include <optional>
 #include <ostream>
+#include <span>
+#include <string_view>
 
 #include "options.h"
 
 namespace katalog {
 
-// Runs help, version, check, dump and diff without a picture, and returns the exit status; returns
-// nothing for a command that draws (render, its export, sheet, diff -o).
-std::optional<int> RunWithoutDrawing(const Command& command, std::ostream& out, std::ostream& err);
+// Reads the command line `args` (the program's name left out) into `command`, and runs it when it
+// needs no drawing: help, version, check, dump, diff without a picture, and wrong arguments, which
+// are reported on `err` with the synopsis. Returns the exit status, or nothing when `command` is
+// one that draws (render, its export, sheet, diff -o).
+std::optional<int> RunWithoutDrawing(std::span<const std::string_view> args, Command& command,
+                                     std::ostream& out, std::ostream& err);
 
 }  // namespace katalog

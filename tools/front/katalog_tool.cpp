@@ -14,7 +14,6 @@
 #include "drawing_tool.h"
 #include "front_commands.h"
 #include "options.h"
-#include "usage.h"
 
 int main(int argc, char** argv) {
     using namespace katalog;
@@ -24,11 +23,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(command_line.begin() + (command_line.empty() ? 0 : 1),
                                              command_line.end());
     Command command;
-    try {
-        command = ParseCommandLine(args);
-    } catch (const UsageError& error) {
-        return ReportUsageError(error.what(), std::cerr);
-    }
-    if (const std::optional<int> status = RunWithoutDrawing(command, std::cout, std::cerr)) return *status;
+    if (const std::optional<int> status = RunWithoutDrawing(args, command, std::cout, std::cerr))
+        return *status;
     return RunDrawingTool(command_line);
 }
