@@ -16,15 +16,9 @@
 namespace katalog {
 namespace {
 
+using testing::FileNames;
 using testing::ReadBytes;
 using testing::TempFolder;
-
-std::vector<std::string> FileNames(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(TextOfPath(entry.path().filename()));
-    return names;
-}
 
 // Every byte as given: a text mode would add CR before LF and could stop at Ctrl-Z.
 TEST(ReplaceFileBytes, WritesANewFileAndReplacesAnOldOneByteForByte) {

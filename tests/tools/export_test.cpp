@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QXmlStreamReader>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@ namespace katalog {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FileNames;
 using testing::ReadBytes;
 using testing::RunTool;
 using testing::TempFolder;
@@ -31,14 +31,6 @@ constexpr const char* kSignal =
     "colored\ncircle 1 7 1 0.1 black blue 2\n"
     "monochrome\ncircle 1 7 1 0.1 black white 2\n";
 constexpr const char* kBuffer = "polygon 4 -2 7 2 7 2 8 -2 8 0.25 black red 3\n";
-
-std::vector<std::string> FileNames(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // What the viewer shows for `file` at zoom position 20, shift 1.5, "2 tory", colour variant.
 QImage ViewerSurface(const fs::path& file) {

@@ -7,7 +7,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
@@ -23,19 +22,12 @@ namespace katalog {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FileNames;
 using testing::ReadBytes;
 using testing::RunTool;
 using testing::TempFolder;
 
 constexpr const char* kOldImage = "the image written before";
-
-std::vector<std::string> FileNames(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Sets the umask for the life of the object.
 class Umask {
