@@ -4,6 +4,27 @@
 
 namespace katalog {
 
+namespace {
+
+FaultReason ReasonOf(FieldError error) {
+    switch (error) {
+        case FieldError::Empty:
+            return FaultReason::Empty;
+        case FieldError::NotInteger:
+            return FaultReason::NotInteger;
+        case FieldError::IntOutOfRange:
+            return FaultReason::IntOutOfRange;
+        case FieldError::RealTooLarge:
+            return FaultReason::RealTooLarge;
+        case FieldError::None:
+        case FieldError::NotReal:
+            break;
+    }
+    return FaultReason::NotReal;
+}
+
+}  // namespace
+
 bool FieldCursor::RealToken(float& out) {
     error_ = ReadReal(ReplaceColorName(SplitOff()), out);
     return error_ == FieldError::None;
@@ -40,13 +61,17 @@ ReadFault FieldCursor::Fault(uint64_t line, Section section, Shape shape, size_t
     switch (count_fault_) {
         case CountFault::None:
             fault.reason = DescribeFieldError(error_);
+            fault.why = ReasonOf(error_);
             break;
         case CountFault::Negative:
             fault.reason = "is a negative point count";
+            fault.why = FaultReason::NegativePointCount;
             break;
-        case CountFault::BeyondLine:
+        case CountFault::TooMany:
             fault.reason =
-                "is more points than the line can hold (" + std::to_string(BytesLeft()) + " bytes left)";
+                "is more points than a shape may have (" + std::to_string(kMostPoints) + " at most)";
+            fault.why = FaultReason::TooManyPoints;
+            fault.points_bound = kMostPoints;
             break;
     }
     return fault;

@@ -44,9 +44,13 @@ public:
         return IntToken(out);
     }
 
-    // An integer that is not negative and no larger than the bytes left on the line after it:
-    // a line cannot hold more pairs than it has bytes, so no memory is set aside for a count
-    // the line cannot back.
+    // The largest point count read. A line that falls short keeps its count, with zeros for the
+    // points it lacks, so the count alone decides the memory set aside; the first faulty line
+    // ends the reading, so at most one such element exists at a time. 2^20 points (8 MiB) is far
+    // beyond any drawing and still small.
+    static constexpr size_t kMostPoints = size_t{1} << 20;
+
+    // An integer that is neither negative nor beyond kMostPoints.
     bool PointCount(size_t& count) {
         int32_t n = 0;
         if (!Int(n)) return false;
@@ -54,8 +58,8 @@ public:
             count_fault_ = CountFault::Negative;
             return false;
         }
-        if (static_cast<size_t>(n) > BytesLeft()) {
-            count_fault_ = CountFault::BeyondLine;
+        if (static_cast<size_t>(n) > kMostPoints) {
+            count_fault_ = CountFault::TooMany;
             return false;
         }
         count = static_cast<size_t>(n);
@@ -86,7 +90,7 @@ private:
 
     size_t BytesLeft() const { return static_cast<size_t>(end_ - pos_); }
 
-    enum class CountFault { None, Negative, BeyondLine };
+    enum class CountFault { None, Negative, TooMany };
 
     const char* pos_;
     const char* end_;

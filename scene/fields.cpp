@@ -100,7 +100,7 @@ std::string_view DescribeFieldError(FieldError error) {
         case FieldError::Empty:
             return "is empty: a double space or a missing field";
         case FieldError::NotInteger:
-            return "is not an integer";
+            return "is not an integer or a colour name";
         case FieldError::IntOutOfRange:
             return "is outside the 32-bit integer range";
         case FieldError::NotReal:

@@ -107,7 +107,10 @@ std::optional<ReadFault> ParseObjectLines(LineSource& lines, Sink& sink, bool Wa
             const LineSource::Status status = lines.Next(rest, kUsed);
             if (status == LineSource::Status::End) return std::nullopt;
             if (status == LineSource::Status::ReadFailed) {
-                return LineFault(line, section, "cannot be read: " + lines.ReadError().message());
+                ReadFault fault = LineFault(line, section, FaultReason::ReadFailed,
+                                            "cannot be read: " + lines.ReadError().message());
+                fault.read_error = lines.ReadError();
+                return fault;
             }
 
             const char* const line_begin = rest.data();
@@ -149,7 +152,7 @@ std::optional<ReadFault> ParseObjectLines(LineSource& lines, Sink& sink, bool Wa
             if (!read) return fields.Fault(line, section, shape, points);
         }
     } catch (const std::bad_alloc&) {
-        return LineFault(line, section, "ran out of memory");
+        return LineFault(line, section, FaultReason::OutOfMemory, "ran out of memory");
     }
 }
 

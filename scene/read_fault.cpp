@@ -31,10 +31,11 @@ std::string ReadFault::Detail() const {
            reason;
 }
 
-ReadFault LineFault(uint64_t line, Section section, std::string reason) {
+ReadFault LineFault(uint64_t line, Section section, FaultReason why, std::string reason) {
     ReadFault fault;
     fault.line = line;
     fault.section = section;
+    fault.why = why;
     fault.reason = std::move(reason);
     return fault;
 }

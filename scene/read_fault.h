@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace katalog {
 
@@ -18,6 +19,19 @@ inline bool Includes(Section section, bool WantColor) {
     return section == Section::Both || (section == Section::Colored) == WantColor;
 }
 
+// Why a line failed, for telling it in another language; `ReadFault::reason` is the English.
+enum class FaultReason {
+    Empty,
+    NotInteger,
+    IntOutOfRange,
+    NotReal,
+    RealTooLarge,
+    NegativePointCount,
+    TooManyPoints,  // beyond the bound on points, which `points_bound` holds
+    ReadFailed,     // the system's cause is in `read_error`
+    OutOfMemory,
+};
+
 struct ReadFault {
     uint64_t line = 0;                // 1-based; every line counts, skipped and empty ones too
     Section section = Section::Both;  // the section the faulty line stood in
@@ -26,13 +40,16 @@ struct ReadFault {
     std::string field_name;           // "x1", "n", "y3", "penColor", ...
     std::string token;                // the token as written (possibly cut short for display)
     std::string reason;  // why it failed: "is not a real number", "is a negative point count", ...
+    FaultReason why = FaultReason::NotReal;
+    std::error_code read_error;  // for ReadFailed
+    size_t points_bound = 0;     // for TooManyPoints
 
     // "keyword: field K (name): "token" reason", or the reason alone when no field is at fault.
     std::string Detail() const;
 };
 
 // A fault of a whole line rather than of one of its fields (a failed read, memory exhausted).
-ReadFault LineFault(uint64_t line, Section section, std::string reason);
+ReadFault LineFault(uint64_t line, Section section, FaultReason why, std::string reason);
 
 // The viewer's message for a faulty line: "Błąd składni we wczytywanym pliku w linii N" (UTF-8).
 std::string SyntaxErrorMessage(uint64_t line);

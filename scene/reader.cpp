@@ -110,8 +110,8 @@ std::optional<ReadFault> CheckInPieces(const OpenFile& file, bool WantColor, siz
                         try {
                             faults[k] = CheckPiece(file.Fd(), cuts[k], cuts[k + 1], WantColor);
                         } catch (...) {
-                            faults[k] =
-                                LineFault(0, Section::Both, "not read");  // settled by the read in one go
+                            faults[k] = LineFault(0, Section::Both, FaultReason::ReadFailed,
+                                                  "not read");  // settled by the read in one go
                         }
                     });
                 } catch (const std::exception&) {

@@ -260,7 +260,7 @@ TEST(ParseObjectLines, ReportsAnEndlessFixedFieldLineAtOnce) {
     EXPECT_LE(lines.Capacity(), 32u);
     ASSERT_TRUE(fault);
     EXPECT_EQ(fault->line, 1u);
-    EXPECT_EQ(fault->Detail(), "line: field 7 (layer): \"7line\" is not an integer");
+    EXPECT_EQ(fault->Detail(), "line: field 7 (layer): \"7line\" is not an integer or a colour name");
 }
 
 // A read failure mid-file is a fault on the line being read; what came before stays.

@@ -187,24 +187,27 @@ TEST(ReadObjectText, PointCountZeroGivesAnEmptyPoly) {
     ExpectPoly(scene.Polys[1], {}, 1, 16744448, 0, false, 4);
 }
 
-// A point count no line could hold is refused before any memory is set aside for it; below that
-// bound the array gets its length at once and keeps the pairs read before a fault.
-TEST(ReadObjectText, PointCountBeyondTheLineReservesNothing) {
-    Scene scene;
-    const auto fault = ReadObjectText(scene, "polygon 2147483647 1 2 3 4\n", false);
-    ASSERT_TRUE(fault);
-    ASSERT_EQ(scene.Polys.size(), 1u);
-    EXPECT_EQ(scene.Polys[0].Points.capacity(), 0u);
-    EXPECT_FALSE(scene.Polys[0].Closed);
+// A count beyond the bound is refused before any memory is set aside for it; up to the bound the
+// array gets its length at once and keeps the pairs read before a fault, zeros after.
+TEST(ReadObjectText, PointCountBeyondTheBoundReservesNothing) {
+    for (const char* text : {"polygon 1048577 1 2 3 4\n", "polyline 2147483647 1 2\n"}) {
+        Scene scene;
+        ASSERT_TRUE(ReadObjectText(scene, text, false)) << text;
+        ASSERT_EQ(scene.Polys.size(), 1u);
+        EXPECT_EQ(scene.Polys[0].Points.capacity(), 0u) << text;
+    }
 }
 
-TEST(ReadObjectText, PointCountWithinTheLineKeepsThePairsReadBeforeAFault) {
+TEST(ReadObjectText, PointCountWithinTheBoundKeepsThePairsReadBeforeAFault) {
     struct Case {
         std::string text;
         std::vector<TVertex> points;
     };
+    std::vector<TVertex> nine(9);
+    nine[0] = {1, 1};
+    nine[1] = {2, 2};
     const Case cases[] = {
-        {"polygon 3 1 2", {{1, 2}, {0, 0}, {0, 0}}},  // exactly as many points as bytes left
+        {"polygon 9 1 1 2 2", nine},
         {"polygon 2 1 2 3", {{1, 2}, {3, 0}}},
         {"polyline 2 1 2 3 x 1 0 0", {{1, 2}, {3, 0}}},
         {"polygon 2 1 2 3 4", {{1, 2}, {3, 4}}},  // the width is missing
@@ -215,6 +218,22 @@ TEST(ReadObjectText, PointCountWithinTheLineKeepsThePairsReadBeforeAFault) {
         ASSERT_EQ(scene.Polys.size(), 1u);
         ExpectPoly(scene.Polys[0], c.points, 0, 0, 0, false, 0);
     }
+}
+
+// The largest count is taken at its word even on a short line; since that line ends the reading,
+// a file of many of them still holds one such array, not one per line.
+TEST(ReadObjectText, OnlyOneShortLineAtTheBoundIsHeld) {
+    std::string text;
+    for (int k = 0; k < 1000; ++k) text += "polygon 1048576 1 2\n";
+    Scene scene;
+    const auto fault = ReadObjectText(scene, text, false);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->line, 1u);
+    ASSERT_EQ(scene.Polys.size(), 1u);
+    ASSERT_EQ(scene.Polys[0].Points.size(), size_t{1} << 20);
+    EXPECT_EQ(scene.Polys[0].Points[0].X, 1);
+    EXPECT_EQ(scene.Polys[0].Points[0].Y, 2);
+    EXPECT_EQ(scene.Polys[0].Points.back().X, 0);
 }
 
 TEST(ReadObjectText, ANegativePointCountLeavesAnEmptyOpenPoly) {
