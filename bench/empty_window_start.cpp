@@ -14,9 +14,9 @@
 #include <QWidget>
 
 #include "first_paint.h"
-#include "guides.h"
 #include "redraw.h"
 #include "view.h"
+#include "view_geometry.h"
 
 int main(int /*argc*/, char** argv) {
     int qt_argc = 1;

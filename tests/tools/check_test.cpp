@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"MissingLastField", "circle 0 0 1 0.5 red transparent\n",
                  "f.obj:1: circle: field 7 (layer): \"\" is empty: a double space or a missing field\n"},
         LineCase{"MisspeltColour", "\n\nignored line\ncircle 0 0 1 0.5 Red transparent 0\n",
-                 "f.obj:4: circle: field 5 (penColor): \"Red\" is not an integer\n"},
+                 "f.obj:4: circle: field 5 (penColor): \"Red\" is not an integer or a colour name\n"},
         LineCase{"IntegerTooLarge", "polyline 2 0 0 1 1 0.5 black 2147483648\n",
                  "f.obj:1: polyline: field 8 (layer): \"2147483648\" is outside the 32-bit integer range\n"},
         LineCase{"NegativeCount", "polygon -1 0 0 1 1 0.5 black white 0\n",
@@ -95,7 +95,7 @@ TEST(Check, ReportsALineBothVariantsReadOnce) {
 
     const auto run = RunTool(folder.Path(), {"check", "both.obj", "mixed.obj"});
     EXPECT_EQ(run.out,
-              "both.obj:2: line: field 7 (layer): \"q\" is not an integer\n"
+              "both.obj:2: line: field 7 (layer): \"q\" is not an integer or a colour name\n"
               "mixed.obj:2: line: field 1 (x1): \"a\" is not a real number (monochrome variant only)\n"
               "mixed.obj:4: circle: field 3 (radius): \"r\" is not a real number\n");
     EXPECT_EQ(run.status, 1);
@@ -133,7 +133,8 @@ TEST(Check, ReadsStandardInputForADash) {
     folder.Write("good.obj", "line 0 0 1 0 1 black 0\n");
     const auto faulty =
         RunTool(folder.Path(), {"check", "good.obj", "-"}, "colored\nline 0 0 1 0 1 black $\n");
-    EXPECT_EQ(faulty.out, "-:2: line: field 7 (layer): \"$\" is not an integer (colour variant only)\n");
+    EXPECT_EQ(faulty.out,
+              "-:2: line: field 7 (layer): \"$\" is not an integer or a colour name (colour variant only)\n");
     EXPECT_EQ(faulty.status, 1);
 
     const auto clean = RunTool(folder.Path(), {"check", "-"}, "line 0 0 1 0 1 black 0");

@@ -73,8 +73,10 @@ TEST_F(GitTextconv, ShowsAFileTurningFaultyWithoutStoppingGit) {
     folder_.Write("repo/semafor.obj",
                   "caption Semafor\nline 0 0 1,5 0 1 black 0\ncircle 0 5 1 0.2 rot white 1\n");
     const std::string change = Git({"diff"});
-    EXPECT_NE(change.find("+# faulty line 3: circle: field 5 (penColor): \"rot\" is not an integer\n"),
-              std::string::npos)
+    EXPECT_NE(
+        change.find(
+            "+# faulty line 3: circle: field 5 (penColor): \"rot\" is not an integer or a colour name\n"),
+        std::string::npos)
         << change;
 }
 

@@ -135,11 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
     Render, WrongValues,
     ::testing::Values(BadValue{"--zoom", "41"}, BadValue{"--zoom", "-1"}, BadValue{"--zoom", "1.5"},
                       BadValue{"--zoom", ""}, BadValue{"--zoom", "13x"}, BadValue{"--tracks", "8"},
-                      BadValue{"--tracks", "-1"}, BadValue{"--shift", "1,5"}, BadValue{"--shift", "abc"},
-                      BadValue{"--shift", "2.5m"}, BadValue{"--shift", ""}, BadValue{"--shift", "inf"},
-                      BadValue{"--shift", "nan"}, BadValue{"--shift", "1e39"}, BadValue{"--scale", "0.5"},
-                      BadValue{"--scale", "4.01"}, BadValue{"--scale", "1,5"}, BadValue{"--scale", "2x"},
-                      BadValue{"--scale", ""}, BadValue{"--scale", "nan"}));
+                      BadValue{"--tracks", "-1"}, BadValue{"--tracks", "2 Tory"},
+                      BadValue{"--tracks", "2 tory "}, BadValue{"--tracks", "tory"},
+                      BadValue{"--shift", "1,5,"}, BadValue{"--shift", "1.5,"}, BadValue{"--shift", "1 5"},
+                      BadValue{"--shift", "abc"}, BadValue{"--shift", "2.5m"}, BadValue{"--shift", ""},
+                      BadValue{"--shift", "inf"}, BadValue{"--shift", "nan"}, BadValue{"--shift", "1e39"},
+                      BadValue{"--scale", "0.5"}, BadValue{"--scale", "4.01"}, BadValue{"--scale", "1,5"},
+                      BadValue{"--scale", "2x"}, BadValue{"--scale", ""}, BadValue{"--scale", "nan"}));
 
 TEST(Options, TakeValuesInEitherSpellingAndInAnyOrder) {
     const TempFolder folder;

@@ -41,7 +41,8 @@ struct Settings {
     int zoom;
     std::string shift;
     float shift_value;
-    int tracks;
+    std::string tracks;  // as the drop-down's position or its text
+    int tracks_value;
     std::string scale = "1";
     double scale_value = 1;
 };
@@ -57,25 +58,17 @@ TEST_P(RenderPng, IsTheViewersSurfacePixelForPixel) {
     const Settings& s = GetParam();
     const TempFolder folder;
     const auto file = folder.Write("f.obj", kObject);
-    std::vector<std::string> args = {"render",
-                                     "--zoom",
-                                     std::to_string(s.zoom),
-                                     "--shift",
-                                     s.shift,
-                                     "--tracks",
-                                     std::to_string(s.tracks),
-                                     "--scale",
-                                     s.scale,
-                                     "-o",
-                                     "out.png",
-                                     "f.obj"};
+    std::vector<std::string> args = {"render",  "--zoom",  std::to_string(s.zoom),
+                                     "--shift", s.shift,   "--tracks",
+                                     s.tracks,  "--scale", s.scale,
+                                     "-o",      "out.png", "f.obj"};
     if (s.color) args.insert(args.begin() + 1, "--color");
     const auto run = RunTool(folder.Path(), args);
     ASSERT_EQ(run.status, 0) << run.err;
 
     Scene scene;
     ASSERT_FALSE(LoadObjectFile(scene, file, s.color));
-    const View view{ScaleForPosition(s.zoom), s.shift_value, s.tracks, s.scale_value};
+    const View view{ScaleForPosition(s.zoom), s.shift_value, s.tracks_value, s.scale_value};
     const QImage expected = RenderSurface(scene, view);
     const QImage written(QString::fromStdString((folder.Path() / "out.png").string()));
     ASSERT_EQ(written.size(), QSize(SurfacePixels(view), SurfacePixels(view)));
@@ -84,13 +77,16 @@ TEST_P(RenderPng, IsTheViewersSurfacePixelForPixel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, RenderPng,
-    ::testing::Values(Settings{false, 13, "0", 0.0f, 0}, Settings{true, 13, "0", 0.0f, 3},
-                      Settings{true, 9, "2.5", 2.5f, 1}, Settings{false, 0, "-0.1", -0.1f, 7},
-                      Settings{true, 40, "0.3", 0.3f, 5}, Settings{false, 20, "1e-1", 0.1f, 2},
-                      Settings{true, 13, "0", 0.0f, 3, "2", 2},
-                      Settings{false, 9, "2.5", 2.5f, 1, "1.5", 1.5},
-                      Settings{true, 40, "0.3", 0.3f, 5, "1.25", 1.25},
-                      Settings{false, 13, "0", 0.0f, 7, "4", 4}));
+    ::testing::Values(Settings{false, 13, "0", 0.0f, "0", 0}, Settings{true, 13, "0", 0.0f, "3", 3},
+                      Settings{true, 9, "2.5", 2.5f, "1", 1}, Settings{false, 0, "-0.1", -0.1f, "7", 7},
+                      Settings{true, 40, "0.3", 0.3f, "5", 5}, Settings{false, 20, "1e-1", 0.1f, "2", 2},
+                      // Either separator, and the layouts by the drop-down's texts.
+                      Settings{true, 9, "2,5", 2.5f, "2 tory", 3},
+                      Settings{false, 13, "-0,1", -0.1f, "międzytorze", 1},
+                      Settings{false, 13, "0", 0.0f, "--", 0}, Settings{true, 13, "0", 0.0f, "3", 3, "2", 2},
+                      Settings{false, 9, "2.5", 2.5f, "1", 1, "1.5", 1.5},
+                      Settings{true, 40, "0.3", 0.3f, "5", 5, "1.25", 1.25},
+                      Settings{false, 13, "0", 0.0f, "6 torów", 7, "4", 4}));
 
 TEST(Render, DefaultsToTheViewersStartSettings) {
     const TempFolder folder;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ascii_case.h"
+#include "fields.h"
 #include "input.h"
 
 namespace katalog {
@@ -81,16 +82,30 @@ int IntegerIn(const Option& option, int low, int high) {
     return value;
 }
 
-// A real written with "." as the viewer's shift field would hold it: rounded to a single.
+// A real as the viewer's shift field reads it: the object files' grammar, with "." or "," as its
+// separator, rounded to a single.
 float ShiftValue(const Option& option) {
     float value = 0;
-    const char* end = option.value.data() + option.value.size();
-    const auto [stop, error] = std::from_chars(option.value.data(), end, value, std::chars_format::general);
-    if (option.value.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
-        throw UsageError(std::string(option.name) + " wants a real number written with \".\", not \"" +
+    if (ReadReal(option.value, value) != FieldError::None) {
+        throw UsageError(std::string(option.name) +
+                         " wants a real number written with \".\" or \",\", not \"" +
                          std::string(option.value) + "\"");
     }
     return value;
+}
+
+// A layout by its number or by its drop-down text, written exactly ("2 tory" is 3).
+int TrackLayoutValue(const Option& option) {
+    for (int layout = 0; layout < kTrackLayoutCount; ++layout) {
+        if (option.value == kTrackLayoutNames[layout]) return layout;
+    }
+    try {
+        return IntegerIn(option, 0, kTrackLayoutCount - 1);
+    } catch (const UsageError&) {
+        throw UsageError(
+            std::string(option.name) + " wants a number from 0 to " + std::to_string(kTrackLayoutCount - 1) +
+            " or the viewer's text for the layout (\"2 tory\"), not \"" + std::string(option.value) + "\"");
+    }
 }
 
 // A device pixel ratio written with ".": 1 to MaxRenderScale.
@@ -171,7 +186,7 @@ bool TakeViewOption(const Option& option, ViewSettings& settings) {
     else if (option.name == "--shift")
         settings.shift = ShiftValue(option);
     else if (option.name == "--tracks")
-        settings.tracks = IntegerIn(option, 0, kTrackLayoutCount - 1);
+        settings.tracks = TrackLayoutValue(option);
     else if (option.name == "--scale")
         settings.scale = ScaleValue(option);
     else

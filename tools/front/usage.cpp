@@ -24,7 +24,8 @@ Object files for schematic plans: lint them, show what they hold, draw them.
            circles, polys, and error (null, or the faulty line and its message).
            With --text, prints FILE as an object file in one spelling instead, both
            variants: captions first, then one element per line in file order under
-           the section that reads it, reals as the shortest text of their single,
+           the section that reads it, each real as the shortest decimal that reads
+           back as the same single-precision value (0.1, not 0.100000001),
            colours as decimal numbers, ignored lines left out. Files that read the
            same give the same text (a text conversion for git). A faulty line is
            named in a closing "#" comment, and the exit status stays 0.
@@ -65,9 +66,11 @@ Options:
   --text       dump: the file in one spelling instead of JSON
   --zoom P     the zoom slider position, 0 to 40 (default 13)
   --shift S    the sideways shift in world units, a real number written with "."
-               (default 0)
-  --tracks N   the track guides: 0 none, 1 two tracks either side of the object,
-               2 to 7 one to six tracks (default 0)
+               or "," (default 0)
+  --tracks N   the track guides, by the viewer's drop-down: its position from 0 or
+               its text; 0 or "--" none, 1 or "międzytorze" two tracks either side
+               of the object, 2 "1 tor", 3 "2 tory", 4 "3 tory", 5 "4 tory",
+               6 "5 torów", 7 "6 torów" (default 0); --tracks 3 is "2 tory"
   -o OUT       the image to write: OUT.png or OUT.svg (sheet: its first page)
   --out-dir DIR  render: the folder for one image per object
   --scale K    render: the device pixel ratio of the screen to draw for, a real
