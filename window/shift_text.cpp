@@ -6,24 +6,22 @@
 
 namespace katalog {
 
-std::optional<float> ShiftFromText(const QString& text, const QString& separator) {
-    // Rewrite the text into the file grammar's bytes with "." as the one separator, refusing
-    // the separator the locale does not use.
+ShiftReading ReadShiftText(const QString& text, float& value) {
+    // The grammar is ASCII: any other character (a full-width digit, another script's
+    // separator) makes no number however the text goes on.
     std::string bytes;
-    bytes.reserve(static_cast<size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size();) {
-        if (!separator.isEmpty() && QStringView(text).sliced(i).startsWith(separator)) {
-            bytes += '.';
-            i += separator.size();
-            continue;
-        }
-        const char16_t c = text[i++].unicode();
-        if (c == u'.' || c == u',' || c > 0x7F) return std::nullopt;
-        bytes += static_cast<char>(c);
+    bytes.reserve(static_cast<size_t>(text.size()) + 1);
+    for (const QChar c : text) {
+        if (c.unicode() > 0x7F) return ShiftReading::NoNumber;
+        bytes += static_cast<char>(c.unicode());
     }
-    float value = 0;
-    if (ReadReal(bytes, value) != FieldError::None) return std::nullopt;
-    return value;
+    if (ReadReal(bytes, value) == FieldError::None) return ShiftReading::Number;
+    // Text a number can still grow from becomes one with a digit more: a sign, a separator or
+    // an exponent's "e" and sign wait for their digit. A number that is already too large only
+    // grows larger.
+    bytes += '0';
+    float ignored = 0;
+    return ReadReal(bytes, ignored) == FieldError::None ? ShiftReading::Unfinished : ShiftReading::NoNumber;
 }
 
 }  // namespace katalog

@@ -1,6 +1,6 @@
 #include "shift_text.h"
 
-#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -8,35 +8,43 @@ namespace katalog {
 namespace {
 
 struct ShiftCase {
-    const char* text;
-    const char* separator;
-    std::optional<float> value;
+    std::string text;  // UTF-8
+    ShiftReading reading;
+    float value = 0;
 };
 
 class ShiftTextTest : public ::testing::TestWithParam<ShiftCase> {};
 
-TEST_P(ShiftTextTest, ConvertsWithTheLocalesSeparatorOnly) {
+TEST_P(ShiftTextTest, IsANumberTextOnItsWayOrNoNumber) {
     const ShiftCase& c = GetParam();
-    EXPECT_EQ(ShiftFromText(QString::fromUtf8(c.text), QString::fromUtf8(c.separator)), c.value)
-        << '"' << c.text << "\" with \"" << c.separator << '"';
+    float value = -99;
+    EXPECT_EQ(ReadShiftText(QString::fromStdString(c.text), value), c.reading) << '"' << c.text << '"';
+    EXPECT_EQ(value, c.reading == ShiftReading::Number ? c.value : -99) << '"' << c.text << '"';
 }
+
+constexpr auto kNumber = ShiftReading::Number;
+constexpr auto kUnfinished = ShiftReading::Unfinished;
+constexpr auto kNoNumber = ShiftReading::NoNumber;
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ShiftTextTest,
-    ::testing::Values(ShiftCase{"0", ".", 0.0f}, ShiftCase{"-2", ".", -2.0f}, ShiftCase{"+3", ",", 3.0f},
-                      ShiftCase{"2.5", ".", 2.5f}, ShiftCase{"2,5", ",", 2.5f},
-                      ShiftCase{"-0,25", ",", -0.25f}, ShiftCase{"1e1", ".", 10.0f},
-                      ShiftCase{"0.1", ".", 0.1f}, ShiftCase{"3.", ".", 3.0f},
-                      // The other locale's separator is no separator here.
-                      ShiftCase{"2,5", ".", std::nullopt}, ShiftCase{"2.5", ",", std::nullopt},
-                      ShiftCase{"1.5.", ".", std::nullopt}, ShiftCase{"abc", ".", std::nullopt},
-                      ShiftCase{" 1", ".", std::nullopt}, ShiftCase{"1 ", ".", std::nullopt},
-                      ShiftCase{"１", ".", std::nullopt},  // a full-width digit
-                      ShiftCase{"--1", ".", std::nullopt}, ShiftCase{"1e", ".", std::nullopt},
-                      // Beyond the single range.
-                      ShiftCase{"1e39", ".", std::nullopt}, ShiftCase{"-4e38", ".", std::nullopt},
-                      // A separator of a locale that uses neither "." nor ",".
-                      ShiftCase{"1٫5", "٫", 1.5f}, ShiftCase{"1.5", "٫", std::nullopt}));
+    ::testing::Values(ShiftCase{"0", kNumber, 0}, ShiftCase{"-2", kNumber, -2}, ShiftCase{"+3", kNumber, 3},
+                      ShiftCase{"2.5", kNumber, 2.5f}, ShiftCase{"2,5", kNumber, 2.5f},
+                      ShiftCase{"-0,25", kNumber, -0.25f}, ShiftCase{"1e1", kNumber, 10},
+                      ShiftCase{"0.1", kNumber, 0.1f}, ShiftCase{"3.", kNumber, 3},
+                      ShiftCase{"1,", kNumber, 1}, ShiftCase{"-0," + std::string(5000, '0'), kNumber, 0},
+                      // On the way to a number.
+                      ShiftCase{"", kUnfinished}, ShiftCase{"-", kUnfinished}, ShiftCase{"+", kUnfinished},
+                      ShiftCase{"1e", kUnfinished}, ShiftCase{"-1,5E-", kUnfinished},
+                      ShiftCase{"2e+", kUnfinished},
+                      // No continuation makes a number of these.
+                      ShiftCase{"1.5.", kNoNumber}, ShiftCase{"1,5.", kNoNumber}, ShiftCase{"abc", kNoNumber},
+                      ShiftCase{" 1", kNoNumber}, ShiftCase{"1 ", kNoNumber}, ShiftCase{"--1", kNoNumber},
+                      ShiftCase{"１", kNoNumber},  // a full-width digit
+                      ShiftCase{"1٫5", kNoNumber}, ShiftCase{"一", kNoNumber}, ShiftCase{"1e5e", kNoNumber},
+                      ShiftCase{std::string(100000, '7'), kNoNumber},
+                      // Beyond the single range, and only further beyond with more digits.
+                      ShiftCase{"1e39", kNoNumber}, ShiftCase{"-4e38", kNoNumber}));
 
 }  // namespace
 }  // namespace katalog

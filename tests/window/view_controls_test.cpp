@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProcess>
 #include <QSlider>
 #include <QToolTip>
 
@@ -71,6 +72,13 @@ TEST_F(ViewControlsTest, ShiftFieldIgnoresUnfinishedTextAndRejectsNonNumbers) {
     EXPECT_EQ(Pixel(300, 300), kWhite);
     EXPECT_EQ(Pixel(261, 300), kBlack);  // the disc moved 2 x 19.6 pixels left
 
+    // On its way to "-2e-1": the separator and the exponent wait for their digits.
+    for (const char* key : {"e", "-"}) {
+        Type(form.Edit1, key);
+        EXPECT_EQ(form.CurrentView().Shift, -2.0f) << form.Edit1->text().toStdString();
+    }
+    QTest::keyClick(form.Edit1, Qt::Key_Backspace);
+    QTest::keyClick(form.Edit1, Qt::Key_Backspace);
     QTest::keyClick(form.Edit1, Qt::Key_Backspace);
     QTest::keyClick(form.Edit1, Qt::Key_Backspace);
     EXPECT_EQ(form.Edit1->text(), QString());
@@ -83,20 +91,29 @@ TEST_F(ViewControlsTest, ShiftFieldIgnoresUnfinishedTextAndRejectsNonNumbers) {
     EXPECT_EQ(Pixel(261, 300), kBlack);
 }
 
-TEST_F(ViewControlsTest, ShiftFieldTakesTheLocalesDecimalSeparatorOnly) {
+// Typed key by key with either separator, whatever the locale's, the field shifts the drawing as
+// `katalog-tool render --shift 1.5` does, and no keystroke opens a box.
+TEST_F(ViewControlsTest, ShiftFieldTakesEitherSeparatorAsTheToolDoes) {
     TForm1& form = OpenWithSignal();
-    const QString separator = QLocale::system().decimalPoint();
-    const QString other = separator == "," ? "." : ",";
+    QProcess tool;
+    tool.setWorkingDirectory(QString::fromStdString(Folder().string()));
+    tool.start(KATALOG_TOOL, {"render", "--shift", "1.5", "-o", "tool.png", "signal.obj"});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const QImage written = QImage(QString::fromStdString((Folder() / "tool.png").string()))
+                               .convertToFormat(QImage::Format_RGB32);
 
-    Erase(form.Edit1);
-    Type(form.Edit1, "1" + separator + "5");
-    EXPECT_EQ(form.CurrentView().Shift, 1.5f);
-    EXPECT_TRUE(recorder_.errors.isEmpty());
-
-    Erase(form.Edit1);
-    Type(form.Edit1, "2" + other);
-    EXPECT_EQ(recorder_.errors.size(), 1);
-    EXPECT_EQ(form.CurrentView().Shift, 2.0f);
+    for (const QString& text : {QStringLiteral("1.5"), QStringLiteral("1,5"), QStringLiteral("-,5")}) {
+        Erase(form.Edit1);
+        Type(form.Edit1, text);
+        EXPECT_TRUE(recorder_.errors.isEmpty()) << text.toStdString();
+        if (text.startsWith('-')) {
+            EXPECT_EQ(form.CurrentView().Shift, -0.5f);
+            continue;
+        }
+        EXPECT_EQ(form.CurrentView().Shift, 1.5f) << text.toStdString();
+        EXPECT_EQ(form.Image1->Surface(), written) << text.toStdString();
+    }
 }
 
 TEST_F(ViewControlsTest, DropDownItemsChooseTheTrackGuides) {
