@@ -37,15 +37,71 @@ QString PathFaultText(const PathFault& fault) {
     return QStringLiteral("Nie można otworzyć „%1”: %2.").arg(PathForDisplay(fault.path), Reason(fault.code));
 }
 
-QString FaultDetailText(const ReadFault& fault) {
-    return QString::fromStdString(DisplayText(fault.Detail()));
+namespace {
+
+QString FaultReasonText(const ReadFault& fault) {
+    switch (fault.why) {
+        case FaultReason::Empty:
+            return QStringLiteral("jest puste: podwójna spacja albo brak pola");
+        case FaultReason::NotInteger:
+            return QStringLiteral("nie jest liczbą całkowitą ani nazwą koloru");
+        case FaultReason::IntOutOfRange:
+            return QStringLiteral("wykracza poza zakres 32-bitowej liczby całkowitej");
+        case FaultReason::NotReal:
+            return QStringLiteral("nie jest liczbą rzeczywistą");
+        case FaultReason::RealTooLarge:
+            return QStringLiteral("wykracza poza zakres pojedynczej precyzji");
+        case FaultReason::NegativePointCount:
+            return QStringLiteral("jest ujemną liczbą punktów");
+        case FaultReason::TooManyPoints:
+            return QStringLiteral("to więcej punktów, niż kształt może mieć (najwyżej %1)")
+                .arg(fault.points_bound);
+        case FaultReason::ReadFailed:
+            return QStringLiteral("nie można odczytać linii: %1").arg(Reason(fault.read_error));
+        case FaultReason::OutOfMemory:
+            return QStringLiteral("zabrakło pamięci, by ją wczytać");
+    }
+    return QString::fromStdString(fault.reason);
+}
+
+QString VariantNote(Section section) {
+    switch (section) {
+        case Section::Monochrome:
+            return QStringLiteral(" (tylko wariant monochromatyczny)");
+        case Section::Colored:
+            return QStringLiteral(" (tylko wariant kolorowy)");
+        case Section::Both:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString FaultDetailText(const std::filesystem::path& file, const ReadFault& fault) {
+    QString text = PathForDisplay(file) + QStringLiteral(":%1: ").arg(fault.line);
+    if (fault.field != 0) {
+        text += QStringLiteral("%1, pole %2 (%3): „%4” ")
+                    .arg(QString::fromStdString(fault.keyword))
+                    .arg(fault.field)
+                    .arg(QString::fromStdString(fault.field_name),
+                         QString::fromStdString(DisplayText(fault.token)));
+    }
+    return text + FaultReasonText(fault) + VariantNote(fault.section);
 }
 
 QString ShiftErrorText(const QString& text, const QString& separator) {
+    // A pasted text may be long: the box quotes its start, cut between characters.
+    constexpr qsizetype kQuoted = 40;
+    QString quoted = text;
+    if (quoted.size() > kQuoted) {
+        const qsizetype cut = quoted[kQuoted - 1].isHighSurrogate() ? kQuoted - 1 : kQuoted;
+        quoted = quoted.left(cut) + QStringLiteral("…");
+    }
     return QStringLiteral(
                "„%1” nie jest poprawną wartością przesunięcia. Wpisz liczbę, "
                "np. „-2” albo „%2”.")
-        .arg(text, QStringLiteral("1") + separator + QStringLiteral("5"));
+        .arg(quoted, QStringLiteral("1") + separator + QStringLiteral("5"));
 }
 
 QString UnexpectedErrorText(const std::exception* error) {

@@ -22,10 +22,12 @@ QString FolderErrorText(const std::filesystem::path& folder, std::error_code cod
 // A path given to open a catalogue (argument, drop) names no folder or object file to open.
 QString PathFaultText(const PathFault& fault);
 
-// The reader's account of a faulty line, as the command-line tool prints it, decoded for display.
-QString FaultDetailText(const ReadFault& fault);
+// The reader's account of a faulty line in `file`, with the facts the command-line tool's check
+// prints (path, line, keyword, field, token, reason, variant), in Polish and decoded for display.
+QString FaultDetailText(const std::filesystem::path& file, const ReadFault& fault);
 
-// The shift field holds `text`, which is no number with the locale's `separator`.
+// The shift field holds `text`, which cannot become a number, quoted up to its 40th character;
+// the example is written with the locale's `separator`.
 QString ShiftErrorText(const QString& text, const QString& separator);
 
 // Any other failure that reached a handler's boundary.

@@ -6,7 +6,8 @@
 // A folder is listed; an object file is listed with its folder and shown at once. Without an
 // argument the list shows the working directory when it holds object files, else the catalogue
 // shown last. The program writes nothing but that one setting; the scene lives in the window and
-// goes with it at exit.
+// goes with it at exit. With nothing to list and nothing remembered, the sample catalogue that
+// comes with the program is shown.
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,12 +16,15 @@
 #include <string_view>
 
 #include <QApplication>
+#include <QFile>
+#include <QTranslator>
 
 #include "folder_chooser.h"
 #include "folder_memory.h"
 #include "form1.h"
 #include "help_text.h"
 #include "messages.h"
+#include "qt_translation.h"
 
 namespace {
 
@@ -62,10 +66,17 @@ int main(int argc, char** argv) {
     QApplication application(qt_argc, argv);
     // Wayland finds the window's icon through the desktop entry of this name.
     QGuiApplication::setDesktopFileName(KATALOG_APP_ID);
+    QTranslator qt_texts;
+    if (katalog::LoadQtTranslation(qt_texts,
+                                   katalog::QtTranslationFolders(QCoreApplication::applicationDirPath())))
+        QCoreApplication::installTranslator(&qt_texts);
     katalog::MessageBoxes messages;
     katalog::FolderDialog chooser;
     katalog::SettingsFolderMemory memory;
-    katalog::TForm1 Form1(messages, chooser, memory, argument);
+    // The sample catalogue's place beside the program is fixed when it is built.
+    const std::filesystem::path sample =
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/" KATALOG_SAMPLE_FROM_BIN;
+    katalog::TForm1 Form1(messages, chooser, memory, argument, sample);
     Form1.show();
     return application.exec();
 }

@@ -17,7 +17,8 @@ public:
     virtual void ShowError(const QString& text) = 0;
 };
 
-// Modal QMessageBoxes over the active window; the detail sits behind the box's details button.
+// Modal QMessageBoxes over the active window, with its title; the detail sits behind the box's
+// details button.
 class MessageBoxes final : public Messages {
 public:
     void ShowMessage(const QString& text, const QString& detail) override;
