@@ -19,8 +19,8 @@ public:
     virtual void Watch(const std::filesystem::path& file) = 0;
 
 signals:
-    // The file was written, made anew, or another file was renamed to its name. It may have gone
-    // again since.
+    // The file was written, made anew, removed, renamed away, or another file was renamed to its
+    // name. It may have come or gone again since.
     void Changed();
 };
 

@@ -32,7 +32,11 @@ void FileWatch::Settle() {
         return;
     }
     std::error_code ignored;
-    if (std::filesystem::exists(file_, ignored)) emit Saved();
+    if (file_.empty()) return;
+    if (std::filesystem::exists(file_, ignored))
+        emit Saved();
+    else
+        emit Gone();
 }
 
 }  // namespace katalog

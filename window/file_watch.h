@@ -2,7 +2,8 @@
 // Tells the window when the file it shows has been saved again. Editors save in several writes,
 // or write a new file and rename it over the old one, or remove the file and make it anew; the
 // report waits until the changes have stopped for a moment, so one save gives one report. What
-// the system says about the file comes from its own side (file_events.h).
+// the system says about the file comes from its own side (file_events.h). A file that goes and
+// stays away is reported too.
 
 #include <filesystem>
 #include <memory>
@@ -37,6 +38,8 @@ signals:
     // rename leaves it away for a moment; its return is a change), nor while a modal box waits
     // for the user: the handler that opened the box is still running.
     void Saved();
+    // The watched file went (removed, or renamed away) and has stayed away for the settling time.
+    void Gone();
 
 private:
     void Settle();

@@ -11,9 +11,9 @@ namespace katalog {
 
 namespace {
 
-// A save writes the file, or makes it anew under its name, or renames another file to it.
-// Removals are left out: a file that is gone has nothing to show until it comes back.
-constexpr std::uint32_t kSaves = IN_MODIFY | IN_CREATE | IN_MOVED_TO;
+// A save writes the file, or makes it anew under its name, or renames another file to it; a
+// removal or a rename away may be the first half of a save, or the file's end.
+constexpr std::uint32_t kSaves = IN_MODIFY | IN_CREATE | IN_MOVED_TO | IN_DELETE | IN_MOVED_FROM;
 
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
     const std::filesystem::path folder = file.parent_path();

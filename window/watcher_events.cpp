@@ -24,15 +24,16 @@ void WatcherEvents::Watch(const std::filesystem::path& file) {
 void WatcherEvents::FileChanged() {
     // Written, or removed, or replaced: a file that is there again is watched again, as the
     // watcher may have let go of it.
-    if (!QFileInfo::exists(file_)) return;
-    if (!watcher_.files().contains(file_)) watcher_.addPath(file_);
+    if (QFileInfo::exists(file_) && !watcher_.files().contains(file_)) watcher_.addPath(file_);
     emit Changed();
 }
 
 void WatcherEvents::FolderChanged() {
-    // Some name in the folder came or went; what matters is the file coming back.
-    if (file_.isEmpty() || watcher_.files().contains(file_) || !QFileInfo::exists(file_)) return;
-    watcher_.addPath(file_);
+    // Some name in the folder came or went; what matters is the file coming back or going.
+    if (file_.isEmpty()) return;
+    const bool there = QFileInfo::exists(file_);
+    if (there == watcher_.files().contains(file_)) return;
+    if (there) watcher_.addPath(file_);
     emit Changed();
 }
 

@@ -75,6 +75,18 @@ class EachSide : public FileWatchTest<Side> {};
 
 std::string SideName(const ::testing::TestParamInfo<Side>& info) { return info.param.name; }
 
+// A file removed or renamed away that stays away is reported gone, once; removing it and making
+// it anew is a save.
+TEST_P(EachSide, AFileThatGoesAndStaysAwayIsReportedGone) {
+    const QSignalSpy gone(&watch_, &FileWatch::Gone);
+    SaveByRemoving(File(), "caption C\n");
+    EXPECT_EQ(ReportsWhenQuiet(), 1);
+    EXPECT_EQ(gone.count(), 0);
+    std::filesystem::rename(File(), Folder() / "away.obj");
+    EXPECT_EQ(ReportsWhenQuiet(), 1);
+    EXPECT_EQ(gone.count(), 1);
+}
+
 // The window names its file again on every read of it; a save under way must survive that.
 TEST_P(EachSide, NamingTheWatchedFileAgainKeepsASaveUnderWay) {
     SaveInPlace(File(), "caption C\n");

@@ -120,16 +120,78 @@ TEST_F(LiveReloadTest, AFileThatIsAwayIsLeftAloneAndReadWhenItComesBack) {
     TForm1& form = Open();
     ClickRow(0);
 
+    // The picture stays and the title says the file is gone; no box.
     std::filesystem::remove(PathOf("signal.obj"));
-    QTest::qWait(kQuietMs);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return form.windowTitle() == Title("Sygnał") + QStringLiteral(" (plik usunięty)"); },
+        kPatienceMs));
     EXPECT_TRUE(recorder_.errors.isEmpty());
-    EXPECT_EQ(form.windowTitle(), Title("Sygnał"));
+    EXPECT_TRUE(recorder_.messages.isEmpty());
     EXPECT_EQ(Pixel(300, 300), kBlack);
 
     SaveInPlace(PathOf("signal.obj"), kFaultySave);
     ASSERT_TRUE(MessagesReach(1));
     EXPECT_EQ(form.windowTitle(), Title("Zapis"));
     EXPECT_TRUE(recorder_.errors.isEmpty());
+}
+
+// A save that leaves the file faulty in the same way tells it no more; another fault, or the
+// same one after a clean save, is told again.
+TEST_F(LiveReloadTest, AFaultIsToldOnceWhileItStaysTheSame) {
+    Write("signal.obj", kSignal);
+    TForm1& form = Open();
+    ClickRow(0);
+    std::string faulty(kFaultySave);
+    const struct {
+        std::string text;
+        const char* title;
+        int messages;
+    } saves[] = {
+        {faulty, "Zapis", 1},
+        {faulty + "line 0 0 1 1 1 black 0\n", "Zapis", 1},  // the same line fails the same way
+        {"caption Inny\n" + faulty.substr(faulty.find('\n') + 1), "Inny", 1},
+        {"caption Zapis\nline 1 2 3 y 1 black 0\n", "Zapis", 2},  // another field
+        {std::string(kSignal), "Sygnał", 2},
+        {faulty, "Zapis", 3},
+    };
+    for (const auto& [text, title, messages] : saves) {
+        SaveInPlace(PathOf("signal.obj"), text);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowTitle() == Title(title); }, kPatienceMs)) << text;
+        QTest::qWait(kQuietMs);
+        EXPECT_EQ(recorder_.messages.size(), messages) << text;
+    }
+    // A click is the user asking: it tells the fault again.
+    ClickRow(0);
+    EXPECT_EQ(recorder_.messages.size(), 4);
+}
+
+// The box stands over the picture it tells of, and saves made while it is open are read once,
+// in their latest state, when it closes: no box tells of a state older than the file.
+TEST_F(LiveReloadTest, SavesWhileTheBoxIsOpenAreReadOnceInTheirLatestState) {
+    Write("signal.obj", kSignal);
+    TForm1& form = Open();
+    ClickRow(0);
+    QStringList titles;
+    recorder_.while_shown = [&] {
+        titles << form.windowTitle();
+        if (recorder_.messages.size() > 1) return;
+        QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("…"), QMessageBox::Ok, &form);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        SaveInPlace(PathOf("signal.obj"), "caption Zły 2\nline 0 0 1 1 1 black 0\nline x\n");
+        QTest::qWait(kQuietMs);
+        SaveInPlace(PathOf("signal.obj"), "caption Zły 3\nline 0 0 1 1 1 black 0\n\nline x\n");
+        QTest::qWait(kQuietMs);
+        box.close();
+    };
+
+    SaveInPlace(PathOf("signal.obj"), "caption Zły 1\nline x\n");
+    ASSERT_TRUE(MessagesReach(2));
+    QTest::qWait(kQuietMs);
+    EXPECT_EQ(recorder_.messages, QStringList({QString::fromStdString(SyntaxErrorMessage(2)),
+                                               QString::fromStdString(SyntaxErrorMessage(4))}));
+    EXPECT_EQ(titles, QStringList({Title("Zły 1"), Title("Zły 3")}));
+    EXPECT_EQ(form.windowTitle(), Title("Zły 3"));
 }
 
 // Handlers never overlap: while a box waits for the user, a save waits for the box.
