@@ -37,7 +37,7 @@ public:
 // The benchmark opens its catalogue by argument and leaves the user's settings alone.
 class NoFolders final : public katalog::FolderChooser, public katalog::FolderMemory {
 public:
-    std::optional<std::filesystem::path> ChooseFolder(const std::filesystem::path&) override {
+    std::optional<std::filesystem::path> ChooseCatalogue(const std::filesystem::path&) override {
         return std::nullopt;
     }
     std::optional<std::filesystem::path> Recall() const override { return std::nullopt; }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 
 #include "caption_text.h"
@@ -66,6 +67,18 @@ std::optional<std::filesystem::path> FileListBox::SelectedPath() const {
     if (row < 0) return std::nullopt;
     // On this platform a path is bytes: the name opens exactly as the folder spells it.
     return directory_ / item(row)->data(kNameRole).toByteArray().toStdString();
+}
+
+QString FileListBox::EmptyHint() { return QStringLiteral("Brak plików *.obj — Ctrl+O: wybierz katalog"); }
+
+void FileListBox::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    if (count() > 0) return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+    constexpr int kMargin = 4;
+    painter.drawText(viewport()->rect().adjusted(kMargin, kMargin, -kMargin, -kMargin),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, EmptyHint());
 }
 
 void FileListBox::mousePressEvent(QMouseEvent* event) {

@@ -38,12 +38,16 @@ public:
     // The selected file's full path, or none when no file is selected.
     std::optional<std::filesystem::path> SelectedPath() const;
 
+    // What an empty list says in place of names: how to open another folder.
+    static QString EmptyHint();
+
 signals:
     void Change();
     void Click();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
 

@@ -3,15 +3,46 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace katalog {
 
-std::optional<std::filesystem::path> FolderDialog::ChooseFolder(const std::filesystem::path& start) {
-    const QString chosen = QFileDialog::getExistingDirectory(
-        QApplication::activeWindow(), QStringLiteral("Wybierz katalog obiektów"),
-        QFile::decodeName(QByteArray::fromStdString(start.native())));
+namespace {
+
+// Qt's folder dialog takes only a folder; an object file opened in it (a double click, or Enter)
+// is taken too. Qt's own dialog on every system, since a system's folder dialog may list no
+// files at all.
+class CatalogueDialog final : public QFileDialog {
+public:
+    CatalogueDialog(QWidget* parent, const QString& start)
+        : QFileDialog(parent, QStringLiteral("Wybierz katalog obiektów albo plik obiektu"), start) {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setFileMode(QFileDialog::Directory);
+        // The name filter is matched with the letter case as the folder spells it: each letter
+        // is taken in both cases, as the list takes them.
+        setNameFilter(QStringLiteral("Pliki obiektów (*.[oO][bB][jJ])"));
+        setOption(QFileDialog::HideNameFilterDetails);
+    }
+
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (chosen.size() == 1 && QFileInfo(chosen.front()).isFile()) {
+            done(QDialog::Accepted);
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
+}  // namespace
+
+std::optional<std::filesystem::path> FolderDialog::ChooseCatalogue(const std::filesystem::path& start) {
+    CatalogueDialog dialog(QApplication::activeWindow(),
+                           QFile::decodeName(QByteArray::fromStdString(start.native())));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;
-    return QFile::encodeName(chosen).toStdString();
+    return QFile::encodeName(chosen.front()).toStdString();
 }
 
 }  // namespace katalog

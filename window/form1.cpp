@@ -27,7 +27,6 @@
 #include "fixed_row_height.h"
 #include "folder_chooser.h"
 #include "folder_memory.h"
-#include "guides.h"
 #include "messages.h"
 #include "read_fault.h"
 #include "reader.h"
@@ -35,6 +34,7 @@
 #include "shift_text.h"
 #include "start_folder.h"
 #include "surface_widget.h"
+#include "view_geometry.h"
 
 namespace katalog {
 
@@ -62,7 +62,8 @@ QFont WindowFont() {
 }  // namespace
 
 TForm1::TForm1(Messages& messages, FolderChooser& chooser, FolderMemory& memory,
-               const std::optional<std::filesystem::path>& argument, QWidget* parent)
+               const std::optional<std::filesystem::path>& argument,
+               const std::optional<std::filesystem::path>& sample, QWidget* parent)
     : QWidget(parent),
       Image1(new SurfaceWidget(this)),
       FileListBox1(new FileListBox(this)),
@@ -78,7 +79,7 @@ TForm1::TForm1(Messages& messages, FolderChooser& chooser, FolderMemory& memory,
     SetStartValues();
     AttachHandlers();
     Guarded([&] {
-        const StartFolder start = ChooseStartFolder(argument, WorkingDirectory(), memory_.Recall());
+        const StartFolder start = ChooseStartFolder(argument, WorkingDirectory(), memory_.Recall(), sample);
         const bool read = ReadFileList(start.target.folder);
         // A box about the argument, or about the file it names, waits for the window to be shown,
         // so that it stands over the window rather than alone on the screen.
@@ -159,7 +160,8 @@ void TForm1::AttachHandlers() {
     connect(ComboBox1, &QComboBox::editTextChanged, this, &TForm1::ComboBox1Change);
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     // A save of the selected file from outside reads and draws it again, as a click on it does.
-    connect(&selected_file_watch_, &FileWatch::Saved, this, &TForm1::FileListBox1Click);
+    connect(&selected_file_watch_, &FileWatch::Saved, this, &TForm1::SelectedFileSaved);
+    connect(&selected_file_watch_, &FileWatch::Gone, this, &TForm1::SelectedFileGone);
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, &TForm1::OpenFolderKey);
     new CoordinateTip(Image1, view_);
     Image1->OnRatioChange([this] { Guarded([this] { RedrawView(); }); });
@@ -185,6 +187,16 @@ void TForm1::CheckBox1Click() {
     Guarded([this] { ReadSelectedFileAndRedraw(); });
 }
 
+void TForm1::SelectedFileSaved() {
+    Guarded([this] { ReadSelectedFileAndRedraw(true); });
+}
+
+// The picture stays, as a record of what the file held; the title says it is no more.
+void TForm1::SelectedFileGone() {
+    selected_file_gone_ = true;
+    ShowTitle();
+}
+
 void TForm1::Button1Click() { ReadFileList(FileListBox1->Directory()); }
 
 // The drop-down's layout is the item whose text the field holds exactly; any other text is none.
@@ -199,23 +211,27 @@ void TForm1::ComboBox1Change() {
 void TForm1::Edit1Change() {
     Guarded([this] {
         const QString text = Edit1->text();
-        // The first keystrokes of a number ("" and a lone minus) are not numbers yet.
-        if (text.isEmpty() || text == QStringLiteral("-")) return;
-        const QString separator = QLocale::system().decimalPoint();
-        const std::optional<float> shift = ShiftFromText(text, separator);
-        if (!shift) {
-            messages_.ShowError(ShiftErrorText(text, separator));
-            return;
+        float shift = 0;
+        switch (ReadShiftText(text, shift)) {
+            case ShiftReading::Unfinished:
+                return;
+            case ShiftReading::NoNumber:
+                messages_.ShowError(ShiftErrorText(text, QLocale::system().decimalPoint()));
+                return;
+            case ShiftReading::Number:
+                view_.Shift = shift;
+                RedrawView();
+                return;
         }
-        view_.Shift = *shift;
-        RedrawView();
     });
 }
 
+// A folder opens itself, an object file its folder with the file chosen, as a drop does.
 void TForm1::OpenFolderKey() {
     Guarded([this] {
-        const std::optional<std::filesystem::path> folder = chooser_.ChooseFolder(FileListBox1->Directory());
-        if (folder) OpenCatalogue({*folder, std::nullopt});
+        const std::optional<std::filesystem::path> chosen =
+            chooser_.ChooseCatalogue(FileListBox1->Directory());
+        if (chosen) OpenPath(*chosen);
     });
 }
 
@@ -229,15 +245,15 @@ void TForm1::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     // The file manager waits until the drop is taken; the folder is read, and any box shown,
     // after that.
-    QTimer::singleShot(0, this, [this, dropped = *path] {
-        Guarded([&] {
-            const auto target = TargetOf(dropped, FileListBox1->Directory());
-            if (const auto* fault = std::get_if<PathFault>(&target))
-                messages_.ShowError(PathFaultText(*fault));
-            else
-                OpenCatalogue(std::get<CatalogueTarget>(target));
-        });
-    });
+    QTimer::singleShot(0, this, [this, dropped = *path] { Guarded([&] { OpenPath(dropped); }); });
+}
+
+void TForm1::OpenPath(const std::filesystem::path& path) {
+    const auto target = TargetOf(path, FileListBox1->Directory());
+    if (const auto* fault = std::get_if<PathFault>(&target))
+        messages_.ShowError(PathFaultText(*fault));
+    else
+        OpenCatalogue(std::get<CatalogueTarget>(target));
 }
 
 template <typename Body>
@@ -258,7 +274,8 @@ void TForm1::OpenCatalogue(const CatalogueTarget& target) {
 }
 
 // The list's change report, which follows a successful reading, redraws the view. The folder
-// read is the one to show at the next start.
+// read is the one to show at the next start, unless it holds no object file: a folder opened by
+// mistake is not worth coming back to.
 bool TForm1::ReadFileList(const std::filesystem::path& folder) {
     bool read = false;
     Guarded([&] {
@@ -268,42 +285,56 @@ bool TForm1::ReadFileList(const std::filesystem::path& folder) {
         } catch (const std::system_error& error) {
             messages_.ShowError(FolderErrorText(folder, error.code()));
         }
-        if (read) memory_.Remember(folder);
+        if (read && FileListBox1->count() > 0) memory_.Remember(folder);
     });
     return read;
 }
 
-void TForm1::ReadSelectedFileAndRedraw() {
+void TForm1::ReadSelectedFileAndRedraw(bool saved) {
     const std::optional<std::filesystem::path> path = FileListBox1->SelectedPath();
     // The watch follows the selection: another file moves it, no selection stops it.
     selected_file_watch_.Watch(path);
+    selected_file_gone_ = false;
+    std::optional<ReadFault> fault;
+    std::optional<QString> open_error;
     if (path) {
-        std::optional<ReadFault> fault;
         try {
             const BusyCursor busy;
             fault = LoadObjectFile(scene_, *path, CheckBox1->isChecked());
         } catch (const OpenError& error) {
             // The scene is empty now; the redraw below makes the picture and the title say so.
-            messages_.ShowError(OpenErrorText(error));
+            open_error = OpenErrorText(error);
         }
-        if (fault)
-            messages_.ShowMessage(QString::fromStdString(SyntaxErrorMessage(fault->line)),
-                                  FaultDetailText(*fault));
     }
-    const BusyCursor busy;
-    RedrawView();
+    {
+        const BusyCursor busy;
+        RedrawView();
+    }
+    // A box tells of what the window shows behind it. While it is open, saves wait (FileWatch),
+    // and the file is read once more when it closes.
+    if (open_error) messages_.ShowError(*open_error);
+    std::optional<std::pair<uint64_t, std::string>> told;
+    if (fault) told.emplace(fault->line, fault->Detail());
+    const bool tell = fault && (!saved || told != told_fault_);
+    told_fault_ = std::move(told);
+    if (tell)
+        messages_.ShowMessage(QString::fromStdString(SyntaxErrorMessage(fault->line)),
+                              FaultDetailText(*path, *fault));
 }
 
 // Drawn at the surface's device pixel ratio of the moment: the window may have moved to another
 // screen since the last redraw.
 void TForm1::RedrawView() {
     view_.Ratio = Image1->devicePixelRatioF();
-    QString title;
     Image1->Paint(SurfacePixels(view_), view_.Ratio, [&](QPainter& painter) {
         Canvas canvas(painter, SurfacePixels(view_));
-        title = Redraw(canvas, scene_, view_);
+        drawn_title_ = Redraw(canvas, scene_, view_);
     });
-    setWindowTitle(title);
+    ShowTitle();
+}
+
+void TForm1::ShowTitle() {
+    setWindowTitle(selected_file_gone_ ? drawn_title_ + QStringLiteral(" (plik usunięty)") : drawn_title_);
 }
 
 }  // namespace katalog

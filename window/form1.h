@@ -5,8 +5,11 @@
 // as refresh reads the first. The window owns the scene and the view settings and hands them to
 // the reader and the drawing; handlers run to completion, and none lets an exception out to Qt.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include <QWidget>
 
@@ -33,12 +36,13 @@ struct CatalogueTarget;
 class TForm1 final : public QWidget {
 public:
     // Builds the controls with their start values, attaches the handlers and lets the file list
-    // read the start folder chosen from `argument`, the working directory and the folder `memory`
-    // recalls, which draws the empty scene in a fresh View (the slider's start zoom). Once the
-    // event loop runs, a fault of the argument is reported and the file it names is chosen. Every
-    // folder read is remembered.
+    // read the start folder chosen from `argument`, the working directory, the folder `memory`
+    // recalls and the `sample` catalogue, which draws the empty scene in a fresh View (the
+    // slider's start zoom). Once the event loop runs, a fault of the argument is reported and the
+    // file it names is chosen. Every folder read that holds object files is remembered.
     TForm1(Messages& messages, FolderChooser& chooser, FolderMemory& memory,
-           const std::optional<std::filesystem::path>& argument, QWidget* parent = nullptr);
+           const std::optional<std::filesystem::path>& argument,
+           const std::optional<std::filesystem::path>& sample = std::nullopt, QWidget* parent = nullptr);
 
     // The controls, by the names the handlers are named after.
     SurfaceWidget* const Image1;
@@ -69,14 +73,21 @@ private:
     void ComboBox1Change();
     void Edit1Change();
     void OpenFolderKey();
+    void SelectedFileSaved();
+    void SelectedFileGone();
 
     // The handlers' boundary: a failure becomes the error report and the program carries on.
     template <typename Body>
     void Guarded(Body&& body);
+    // A folder or an object file the user named (dialog, drop), or the error report of why it
+    // opens nothing.
+    void OpenPath(const std::filesystem::path& path);
     void OpenCatalogue(const CatalogueTarget& target);
     bool ReadFileList(const std::filesystem::path& folder);
-    void ReadSelectedFileAndRedraw();
+    // `saved`: the read follows a save from outside rather than the user's choice.
+    void ReadSelectedFileAndRedraw(bool saved = false);
     void RedrawView();
+    void ShowTitle();
 
     Messages& messages_;
     FolderChooser& chooser_;
@@ -84,6 +95,11 @@ private:
     Scene scene_;
     View view_;
     FileWatch selected_file_watch_;  // the file the chain read last, read again when it is saved
+    QString drawn_title_;            // the title the last redraw composed
+    bool selected_file_gone_ = false;
+    // The fault last told about the file shown (line and detail): a save that leaves the file
+    // faulty in just that way does not tell it again.
+    std::optional<std::pair<uint64_t, std::string>> told_fault_;
 };
 
 }  // namespace katalog

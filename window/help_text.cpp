@@ -13,8 +13,9 @@ with grey track-axis guides, in the monochrome or the colour variant.
 A FOLDER is listed: its object files (*.obj in any letter case, not hidden),
 sorted by name. A FILE is listed with its folder and shown at once. Without an
 argument the list shows the working directory when it holds object files, else
-the catalogue shown last, else the working directory. A path that opens nothing
-is named in an error message, and the list shows that start folder instead.
+the catalogue shown last, else the sample catalogue that comes with katalog,
+else the working directory. A path that opens nothing is named in an error
+message, and the list shows that start folder instead.
 
 Options:
   --help     print this text and exit

@@ -69,7 +69,8 @@ std::variant<CatalogueTarget, PathFault> TargetOf(const std::filesystem::path& p
 
 StartFolder ChooseStartFolder(const std::optional<std::filesystem::path>& argument,
                               const std::filesystem::path& working_directory,
-                              const std::optional<std::filesystem::path>& remembered) {
+                              const std::optional<std::filesystem::path>& remembered,
+                              const std::optional<std::filesystem::path>& sample) {
     std::optional<PathFault> fault;
     if (argument) {
         auto target = TargetOf(*argument, working_directory);
@@ -77,8 +78,10 @@ StartFolder ChooseStartFolder(const std::optional<std::filesystem::path>& argume
         fault = std::get<PathFault>(std::move(target));
     }
     const std::filesystem::path here = Plain(working_directory);
-    if (!HoldsObjectFile(here) && remembered && !FolderReadError(*remembered))
-        return {{Plain(*remembered), std::nullopt}, fault};
+    if (HoldsObjectFile(here)) return {{here, std::nullopt}, fault};
+    for (const std::optional<std::filesystem::path>& other : {remembered, sample}) {
+        if (other && !FolderReadError(*other)) return {{Plain(*other), std::nullopt}, fault};
+    }
     return {{here, std::nullopt}, fault};
 }
 

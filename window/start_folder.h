@@ -37,9 +37,11 @@ struct StartFolder {
 };
 
 // The argument's target when it has one. Otherwise the working directory when it holds an object
-// file, else the `remembered` folder while it can still be read, else the working directory.
+// file, else the `remembered` folder while it can still be read, else the `sample` catalogue that
+// comes with the program while it can be read, else the working directory.
 StartFolder ChooseStartFolder(const std::optional<std::filesystem::path>& argument,
                               const std::filesystem::path& working_directory,
-                              const std::optional<std::filesystem::path>& remembered);
+                              const std::optional<std::filesystem::path>& remembered,
+                              const std::optional<std::filesystem::path>& sample = std::nullopt);
 
 }  // namespace katalog

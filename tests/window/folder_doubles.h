@@ -13,7 +13,7 @@ namespace katalog::testing {
 
 class ChooserStub final : public FolderChooser {
 public:
-    std::optional<std::filesystem::path> ChooseFolder(const std::filesystem::path& start) override {
+    std::optional<std::filesystem::path> ChooseCatalogue(const std::filesystem::path& start) override {
         starts.push_back(start);
         return answer;
     }

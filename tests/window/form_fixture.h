@@ -71,7 +71,7 @@ protected:
                    const std::optional<std::filesystem::path>& argument = std::nullopt) {
         const std::filesystem::path previous = std::filesystem::current_path();
         std::filesystem::current_path(working_directory);
-        form_ = std::make_unique<TForm1>(recorder_, chooser_, memory_, argument);
+        form_ = std::make_unique<TForm1>(recorder_, chooser_, memory_, argument, sample_);
         std::filesystem::current_path(previous);
         form_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
@@ -110,6 +110,7 @@ protected:
     MessageRecorder recorder_;
     ChooserStub chooser_;
     MemoryStub memory_;
+    std::optional<std::filesystem::path> sample_;  // the catalogue that comes with the program
 
 private:
     TempFolder folder_;  // removes names that are not valid UTF-8 too, as QTemporaryDir cannot

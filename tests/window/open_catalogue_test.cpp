@@ -55,6 +55,18 @@ protected:
     }
 
     static QUrl Url(const std::filesystem::path& path) { return QUrl::fromLocalFile(Shown(path)); }
+
+    // Whether the list's first row shows something well right of a short name's end: the hint,
+    // which runs across the whole width, or nothing (a short name, or no name).
+    bool FirstRowIsBlankRightOfAName() {
+        const QImage shown = Form().FileListBox1->viewport()->grab().toImage();
+        const QRgb ground = shown.pixel(shown.width() - 1, shown.height() - 1);
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 60; x < shown.width() - 20; ++x)
+                if (shown.pixel(x, y) != ground) return false;
+        }
+        return true;
+    }
 };
 
 TEST_F(OpenCatalogueTest, WithoutObjectFilesHereTheListShowsTheRememberedFolder) {
@@ -67,6 +79,23 @@ TEST_F(OpenCatalogueTest, WithoutObjectFilesHereTheListShowsTheRememberedFolder)
     ClickRow(0);
     EXPECT_EQ(form.windowTitle(), Title("Sygnał"));
     EXPECT_EQ(form.FileListBox1->item(0)->toolTip(), Shown(Other() / "other.obj"));
+    EXPECT_TRUE(recorder_.errors.isEmpty());
+}
+
+// The first start in a folder without object files, with nothing remembered: the sample
+// catalogue when the program has one, else the empty folder with the hint.
+TEST_F(OpenCatalogueTest, AFirstStartShowsTheSampleOrTheHint) {
+    Write("notes.txt", kSignal);
+    TForm1& bare = Open();
+    EXPECT_TRUE(ListedNames().isEmpty());
+    EXPECT_EQ(bare.FileListBox1->toolTip(), Shown(Folder()));
+    EXPECT_FALSE(FirstRowIsBlankRightOfAName());
+    EXPECT_FALSE(memory_.folder.has_value());
+
+    sample_ = Other();
+    TForm1& sampled = Open();
+    EXPECT_EQ(ListedNames(), QStringList{"other.obj"});
+    EXPECT_EQ(sampled.FileListBox1->toolTip(), Shown(Other()));
     EXPECT_TRUE(recorder_.errors.isEmpty());
 }
 
@@ -149,6 +178,38 @@ TEST_F(OpenCatalogueTest, CtrlOOpensTheChosenFolderAsRefreshWould) {
     EXPECT_TRUE(recorder_.errors.isEmpty());
 }
 
+TEST_F(OpenCatalogueTest, CtrlOOpensAChosenObjectFileInItsFolder) {
+    Write("signal.obj", kSignal);
+    TForm1& form = Open();
+
+    PressCtrlO(form, Other() / "other.obj");
+
+    EXPECT_EQ(ListedNames(), QStringList{"other.obj"});
+    EXPECT_EQ(form.FileListBox1->SelectedPath(), Other() / "other.obj");
+    EXPECT_EQ(Pixel(300, 300), kBlack);
+    EXPECT_EQ(memory_.folder, Other());
+    EXPECT_TRUE(recorder_.errors.isEmpty());
+}
+
+// An empty folder opened by mistake is shown with the hint, and the next start does not return
+// to it.
+TEST_F(OpenCatalogueTest, AnEmptyFolderOpensWithTheHintAndIsNotRemembered) {
+    Write("a.obj", kSignal);
+    TForm1& form = Open();
+    ASSERT_TRUE(FirstRowIsBlankRightOfAName());
+    const std::filesystem::path empty = Other() / "empty";
+    std::filesystem::create_directory(empty);
+    WriteIn(empty, "notes.txt", kSignal);
+
+    PressCtrlO(form, empty);
+
+    EXPECT_TRUE(ListedNames().isEmpty());
+    EXPECT_EQ(form.FileListBox1->toolTip(), Shown(empty));
+    EXPECT_FALSE(FirstRowIsBlankRightOfAName());
+    EXPECT_EQ(memory_.folder, Folder());
+    EXPECT_TRUE(recorder_.errors.isEmpty());
+}
+
 TEST_F(OpenCatalogueTest, AFolderThatCannotBeReadIsReportedAndTheListStays) {
     Write("signal.obj", kSignal);
     TForm1& form = Open();
@@ -157,7 +218,7 @@ TEST_F(OpenCatalogueTest, AFolderThatCannotBeReadIsReportedAndTheListStays) {
     PressCtrlO(form, gone);
 
     ASSERT_EQ(recorder_.errors.size(), 1);
-    EXPECT_TRUE(recorder_.errors.front().startsWith(QStringLiteral("Nie można odczytać folderu")));
+    EXPECT_TRUE(recorder_.errors.front().startsWith(QStringLiteral("Nie można otworzyć")));
     EXPECT_TRUE(recorder_.errors.front().contains(Shown(gone)));
     EXPECT_EQ(ListedNames(), QStringList{"signal.obj"});
     EXPECT_EQ(form.FileListBox1->toolTip(), Shown(Folder()));

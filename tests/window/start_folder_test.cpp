@@ -56,6 +56,31 @@ TEST_F(StartFolderTest, WithoutAnArgument) {
     }
 }
 
+// The sample that comes with the program is the last resort before an empty working directory.
+TEST_F(StartFolderTest, TheSampleCatalogueWhenNothingElseHasObjects) {
+    const struct {
+        const char* working_directory;
+        std::optional<std::string> remembered;
+        std::optional<std::string> sample;
+        const char* shown;
+    } cases[] = {
+        {"empty", std::nullopt, "sample", "sample"},     {"empty", "gone", "sample", "sample"},
+        {"empty", "remembered", "sample", "remembered"}, {"catalogue", std::nullopt, "sample", "catalogue"},
+        {"empty", std::nullopt, "gone", "empty"},  // a build or an installation without it
+    };
+    fs::create_directory(At("sample"));
+    root_.Write("sample/s.obj", "caption S\n");
+    const auto at = [&](const std::optional<std::string>& relative) {
+        return relative ? std::optional(At(*relative)) : std::nullopt;
+    };
+    for (const auto& [working_directory, remembered, sample, shown] : cases) {
+        const StartFolder start =
+            ChooseStartFolder(std::nullopt, At(working_directory), at(remembered), at(sample));
+        EXPECT_EQ(start.target, (CatalogueTarget{At(shown), std::nullopt}))
+            << working_directory << " " << remembered.value_or("-") << " " << sample.value_or("-");
+    }
+}
+
 TEST_F(StartFolderTest, AnArgumentThatOpensSomething) {
     const struct {
         fs::path argument;
