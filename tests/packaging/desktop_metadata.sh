@@ -11,6 +11,12 @@ fail() { echo "desktop metadata: $*" >&2; exit 1; }
 
 desktop-file-validate "$root/usr/share/applications/$id.desktop" ||
     fail "the desktop entry does not validate"
+# The entry offers the viewer for object files, of the type the installation defines, and not for
+# folders: it must not become the desktop's folder handler.
+type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$root/usr/share/mime/packages/katalog.xml")
+[ "$type" = application/x-katalog-object ] || fail "the installed type is '$type'"
+entry_types=$(sed -n 's/^MimeType=//p' "$root/usr/share/applications/$id.desktop")
+[ "$entry_types" = "$type;" ] || fail "the desktop entry lists '$entry_types', not $type"
 # --strict fails on every finding but the pedantic ones; the tree check also looks for the
 # launchable desktop entry.
 appstreamcli validate-tree --no-net --strict "$root" || fail "the AppStream metadata does not validate"

@@ -34,6 +34,9 @@ for library in libqt6widgets6 libqt6gui6 libqt6svg6 libc6; do
     field Depends | grep -q "\b$library\b" || fail "Depends lacks $library: $(field Depends)"
 done
 
+# Qt's Polish texts come with Debian's Qt translations.
+field Recommends | grep -q '\bqt6-translations-l10n\b' || fail "Recommends lacks qt6-translations-l10n"
+
 # The unpacked programs run from where they were unpacked: the front finds its drawing half.
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
@@ -45,6 +48,32 @@ printed=$("$root/usr/bin/katalog" --version)
     fail "render failed"
 [ "$(head -c 8 "$work/semafor.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] ||
     fail "render wrote no PNG"
+
+# The sample catalogue reads cleanly, where the viewer looks for it from its own folder.
+sample=$(grep -ao '[./]*share/katalog/catalogue' "$root/usr/bin/katalog" | head -1)
+[ -n "$sample" ] && [ -d "$root/usr/bin/$sample" ] || fail "the viewer does not name the sample catalogue"
+[ "$(realpath "$root/usr/bin/$sample")" = "$root/usr/share/katalog/catalogue" ] ||
+    fail "the viewer looks for the sample catalogue in $sample"
+"$root/usr/bin/katalog-tool" check "$root/usr/share/katalog/catalogue" || fail "the sample catalogue is faulty"
+
+# Once the system's type database has the package's type, an object file is typed by it, above
+# the other types that take the ending, in any letter case; a file of another name is not
+# claimed, whatever it holds.
+types="$work/types"
+mkdir -p "$types/mime/packages" "$work/home"
+cp /usr/share/mime/packages/*.xml "$root/usr/share/mime/packages/katalog.xml" "$types/mime/packages/"
+update-mime-database "$types/mime"
+# xdg-mime asks a desktop's own tool when it finds one; here it reads the database itself.
+typed() {
+    env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
+        XDG_DATA_HOME="$work/home" XDG_DATA_DIRS="$types" xdg-mime query filetype "$1"
+}
+cp "$root/usr/share/katalog/catalogue/semafor.obj" "$work/SEMAFOR.OBJ"
+cp "$root/usr/share/katalog/catalogue/semafor.obj" "$work/semafor"
+for file in "$root/usr/share/katalog/catalogue/semafor.obj" "$work/SEMAFOR.OBJ"; do
+    [ "$(typed "$file")" = application/x-katalog-object ] || fail "$file is typed $(typed "$file")"
+done
+[ "$(typed "$work/semafor")" = text/plain ] || fail "semafor without its ending is typed $(typed "$work/semafor")"
 
 # No errors; the warnings and notes are shown for the log.
 lintian --fail-on error --display-info "$deb" 2>/dev/null | tee "$work/lintian.log" ||
