@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "display_qstring.h"
+#include "caption_text.h"
 
 namespace katalog {
 
