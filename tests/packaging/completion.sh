@@ -37,7 +37,7 @@ expect() {
     fi
 }
 
-expect 'katalog-tool ' '--help --version check diff dump render sheet'
+expect 'katalog-tool ' '--help --version check diff dump find render sheet'
 expect 'katalog-tool r' 'render'
 expect 'katalog-tool check --' '--color --help --mono'
 expect 'katalog-tool dump -' '--color --help --text'
@@ -56,6 +56,7 @@ expect 'katalog-tool render --zoom ' ''
 expect 'katalog-tool check ' 'TARCZA.OBJ semafor.obj stacja'
 expect 'katalog-tool diff semafor.obj ' 'TARCZA.OBJ semafor.obj stacja'
 expect 'katalog-tool sheet ' 'stacja'
+expect 'katalog-tool find lodz ' 'stacja'
 expect 'katalog-tool render -o ' 'plan.png plan.svg stacja'
 expect 'katalog-tool render --out-dir ' 'stacja'
 expect 'katalog-tool render -o plan.png s' 'semafor.obj stacja'

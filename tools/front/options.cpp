@@ -269,6 +269,16 @@ DiffOptions ParseDiff(std::span<const std::string_view> args) {
     return diff;
 }
 
+FindOptions ParseFind(std::span<const std::string_view> args) {
+    OptionsAndOperands split = SplitArguments(args, {}, "find");
+    if (split.operands.size() < 2) throw UsageError("find needs at least one QUERY word and a FOLDER");
+    FindOptions find;
+    find.folder = std::move(split.operands.back());
+    split.operands.pop_back();
+    for (const std::string& word : split.operands) find.query += (find.query.empty() ? "" : " ") + word;
+    return find;
+}
+
 }  // namespace
 
 Command ParseCommandLine(std::span<const std::string_view> args) {
@@ -282,6 +292,7 @@ Command ParseCommandLine(std::span<const std::string_view> args) {
     if (subcommand == "render") return ParseRender(rest);
     if (subcommand == "sheet") return ParseSheet(rest);
     if (subcommand == "diff") return ParseDiff(rest);
+    if (subcommand == "find") return ParseFind(rest);
     throw UsageError("unknown subcommand \"" + std::string(subcommand) + "\"");
 }
 
