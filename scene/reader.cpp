@@ -40,6 +40,14 @@ private:
     TPoly poly_;
 };
 
+// The check's sink with the caption kept: what a search index needs of a file.
+class CaptionSink : public DiscardingSink {
+public:
+    static constexpr bool kKeepsCaption = true;
+    void SetCaption(std::string_view text) { caption.assign(text); }
+    std::string caption;
+};
+
 class OpenFile {
 public:
     explicit OpenFile(const std::filesystem::path& path) {
@@ -173,6 +181,12 @@ std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool
 std::optional<ReadFault> CheckObjectText(std::string_view bytes, bool WantColor) {
     DiscardingSink sink;
     return ReadText(bytes, sink, WantColor);
+}
+
+CaptionReading ReadObjectCaption(const std::filesystem::path& path, bool WantColor) {
+    CaptionSink sink;
+    std::optional<ReadFault> fault = ReadFile(path, sink, WantColor);
+    return {std::move(sink.caption), std::move(fault)};
 }
 
 }  // namespace katalog

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -51,5 +52,13 @@ std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool
 // The same with the number of pieces chosen by the caller (1: in one go), whatever the size.
 std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool WantColor, size_t pieces);
 std::optional<ReadFault> CheckObjectText(std::string_view bytes, bool WantColor);
+
+// The caption a load of the file at `path` leaves in the scene (bytes, read up to the first
+// fault as a load reads them), and that fault; no element is kept. Throws OpenError.
+struct CaptionReading {
+    std::string caption;
+    std::optional<ReadFault> fault;
+};
+CaptionReading ReadObjectCaption(const std::filesystem::path& path, bool WantColor);
 
 }  // namespace katalog

@@ -302,16 +302,24 @@ Command ParseDiff(std::span<const std::string_view> args) {
     return diff;
 }
 
+Command ParseFind(std::span<const std::string_view> args) {
+    OptionsAndOperands split = SplitArguments(args, "find");
+    if (split.operands.size() < 2) throw UsageError("find needs at least one QUERY word and a FOLDER");
+    FindOptions find;
+    find.folder = std::move(split.operands.back());
+    split.operands.pop_back();
+    for (const std::string& word : split.operands) find.query += (find.query.empty() ? "" : " ") + word;
+    return find;
+}
+
 struct SubcommandRow {
     std::string_view name;
     Command (*parse)(std::span<const std::string_view>);
 };
 
-constexpr SubcommandRow kSubcommandTable[] = {{"check", ParseCheck},
-                                              {"dump", ParseDump},
-                                              {"render", ParseRender},
-                                              {"sheet", ParseSheet},
-                                              {"diff", ParseDiff}};
+constexpr SubcommandRow kSubcommandTable[] = {{"check", ParseCheck},   {"dump", ParseDump},
+                                              {"render", ParseRender}, {"sheet", ParseSheet},
+                                              {"diff", ParseDiff},     {"find", ParseFind}};
 
 // Replaces each `hole` in `text` with `number`.
 void FillHole(std::string& text, std::string_view hole, double number) {

@@ -77,11 +77,17 @@ struct DiffOptions {
     std::string after;                      // NEW
 };
 
+// find QUERY... FOLDER: the objects of FOLDER whose names or captions hold every word.
+struct FindOptions {
+    std::string query;  // the QUERY words joined by spaces
+    std::string folder;
+};
+
 struct HelpRequest {};
 struct VersionRequest {};
 
 using Command = std::variant<HelpRequest, VersionRequest, CheckOptions, DumpOptions, RenderOptions,
-                             ExportOptions, SheetOptions, DiffOptions>;
+                             ExportOptions, SheetOptions, DiffOptions, FindOptions>;
 
 // Wrong arguments: `what()` says which, for stderr before the usage.
 class UsageError : public std::runtime_error {

@@ -14,6 +14,7 @@ std::string_view UsageText() {
   or:  katalog-tool render [--color] [VIEW...] [--format F] --out-dir DIR PATH...
   or:  katalog-tool sheet [--color] [--columns N] [--cell PX] [--rows R] -o OUT FOLDER
   or:  katalog-tool diff [--color | --mono] [VIEW...] [-o OUT] OLD NEW
+  or:  katalog-tool find QUERY... FOLDER
   or:  katalog-tool --help | --version
 
 Object files for schematic plans: lint them, show what they hold, draw them.
@@ -57,6 +58,12 @@ Object files for schematic plans: lint them, show what they hold, draw them.
            light grey, removed red, added green (the colour variant with --color,
            else the monochrome one); for folders, a sheet of the changed objects
            only, laid out as by sheet (none when nothing changed).
+  find     Prints the object files of FOLDER whose name or caption holds every
+           QUERY word, letter case and Polish letters ignored ("lodz" finds
+           "Łódź"), one per line as NAME<TAB>CAPTION (a third field holds the colour
+           variant's caption when it differs), best first: a whole word of the name,
+           then the start of the name, then inside the name, then a caption; equals
+           in list order. The viewer's search field finds the same.
 
 VIEW is any of --zoom, --shift, --tracks and --scale: the view that render and
 diff draw, as the viewer shows it. OUT ends in .png or .svg, which chooses the
@@ -66,7 +73,7 @@ Options:
 )" + OptionsHelp() + R"(
 FILE may be "-" for standard input (not with --out-dir). Faults are reported as
 PATH:LINE: DETAIL on standard output by check and on standard error by dump, render,
-sheet and diff.
+sheet, diff and find.
 
 Images are written to a hidden file beside OUT and then renamed to OUT: a write that
 fails leaves the image that was there, and says why. A symbolic link at OUT is
