@@ -124,8 +124,8 @@ std::optional<ReadFault> CheckInPieces(const OpenFile& file, bool WantColor, siz
         const auto faulty = [](const std::optional<ReadFault>& fault) { return fault.has_value(); };
         if (all_started && std::none_of(faults.begin(), faults.end(), faulty)) return std::nullopt;
     }
-    // The pieces may have moved the descriptor's offset (they do on Windows): a file that was
-    // cut is read again from its start by position.
+    // Reading the pieces leaves the descriptor's offset unspecified: a file that was cut is read
+    // again from its start by position.
     LineSource lines = cuts.empty() ? LineSource(file.Fd()) : LineSource(file.Fd(), 0, UINT64_MAX);
     DiscardingSink sink;
     return ParseObjectLines(lines, sink, WantColor);

@@ -5,6 +5,7 @@
 
 #include "box_fit.h"
 #include "fault_report.h"
+#include "path_text.h"
 #include "reader.h"
 #include "render.h"
 #include "scene_diff.h"
@@ -90,8 +91,8 @@ int DrawnDiffPicture::DrawFolders(const std::vector<ChangedObject>& changed) {
         try {
             // Read a second time: holding every changed pair from the comparison would cost memory.
             entry.fault =
-                LoadObjectFile(before, std::filesystem::path(options_.before) / entry.file_name, WantColor);
-            if (auto fault = LoadObjectFile(after, std::filesystem::path(options_.after) / entry.file_name,
+                LoadObjectFile(before, PathOfText(JoinedPath(options_.before, entry.file_name)), WantColor);
+            if (auto fault = LoadObjectFile(after, PathOfText(JoinedPath(options_.after, entry.file_name)),
                                             WantColor)) {
                 entry.fault = std::move(fault);
             }

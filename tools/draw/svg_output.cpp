@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "caption_text.h"
+#include "display_qstring.h"
 #include "redraw.h"
 #include "xml_text.h"
 
@@ -63,7 +63,7 @@ QByteArray NestedSvg(QPoint at, QSize size, const QString& title, const QByteArr
 
 QByteArray ViewSvg(const Scene& scene, const View& view) {
     const QSize size(SurfacePixels(view), SurfacePixels(view));
-    return SvgDocument(size, QString::fromStdString(DisplayText(scene.ObjCaption)),
+    return SvgDocument(size, DisplayQString(scene.ObjCaption),
                        SvgElements(size, [&](QPainter& painter) {
                            Canvas canvas(painter, SurfacePixels(view));
                            Redraw(canvas, scene, view);

@@ -3,7 +3,7 @@
 // 600 x 600 surface white before the object, and a nested <svg> shows only what lies inside its own
 // bounds. Frames and labels are drawn on the page itself, as on a PNG page.
 
-#include "caption_text.h"
+#include "display_qstring.h"
 #include "sheet_page.h"
 #include "svg_output.h"
 
@@ -21,7 +21,7 @@ public:
 
     void AddCell(int slot, const SheetEntry& entry) override {
         const QRect box = layout_.DrawBox(slot);
-        const QString title = QString::fromStdString(DisplayText(entry.scene.ObjCaption));
+        const QString title = DisplayQString(entry.scene.ObjCaption);
         objects_ +=
             NestedSvg(box.topLeft(), box.size(), title, SvgElements(box.size(), [&](QPainter& painter) {
                           DrawFittedObject(painter, entry, QPoint(0, 0), box.width());

@@ -28,6 +28,41 @@ std::string Tagged(const Difference& difference, std::string_view variant) {
 }
 
 // Reads both files; a fault goes to `err`, as check would say it.
+// One line per difference of two reads of an object: "- " (only in OLD) or "+ " (only in NEW),
+// "[monochrome] " or "[colour] " when only that variant has it, and the caption or the element as
+// a line of the format in one spelling. The caption first, then segments, circles and polygons,
+// each in its list's order.
+std::vector<std::string> DifferenceLines(const VariantReads& before, const VariantReads& after,
+                                         Section variants) {
+    std::vector<std::string> lines;
+    if (variants != Section::Both) {
+        const bool WantColor = variants == Section::Colored;
+        for (const Difference& difference :
+             Differences(before.Of(WantColor).scene, after.Of(WantColor).scene)) {
+            lines.push_back(Tagged(difference, ""));
+        }
+        return lines;
+    }
+    // A difference both variants have is told once; one that only one variant has says which.
+    const std::vector<Difference> mono = Differences(before.Of(false).scene, after.Of(false).scene);
+    const std::vector<Difference> color = Differences(before.Of(true).scene, after.Of(true).scene);
+    for (const AlignedItem& item :
+         Align(mono.size(), color.size(), [&](size_t i, size_t j) { return mono[i] == color[j]; })) {
+        switch (item.side) {
+            case Side::Both:
+                lines.push_back(Tagged(mono[item.first], ""));
+                break;
+            case Side::First:
+                lines.push_back(Tagged(mono[item.first], "[monochrome] "));
+                break;
+            case Side::Second:
+                lines.push_back(Tagged(color[item.second], "[colour] "));
+                break;
+        }
+    }
+    return lines;
+}
+
 bool ReadPair(const std::string& before, const std::string& after, Section variants,
               VariantReads& before_reads, VariantReads& after_reads, std::ostream& err) {
     try {
@@ -140,37 +175,6 @@ int DiffFolders(const DiffOptions& options, std::ostream& out, std::ostream& err
 }
 
 }  // namespace
-
-std::vector<std::string> DifferenceLines(const VariantReads& before, const VariantReads& after,
-                                         Section variants) {
-    std::vector<std::string> lines;
-    if (variants != Section::Both) {
-        const bool WantColor = variants == Section::Colored;
-        for (const Difference& difference :
-             Differences(before.Of(WantColor).scene, after.Of(WantColor).scene)) {
-            lines.push_back(Tagged(difference, ""));
-        }
-        return lines;
-    }
-    // A difference both variants have is told once; one that only one variant has says which.
-    const std::vector<Difference> mono = Differences(before.Of(false).scene, after.Of(false).scene);
-    const std::vector<Difference> color = Differences(before.Of(true).scene, after.Of(true).scene);
-    for (const AlignedItem& item :
-         Align(mono.size(), color.size(), [&](size_t i, size_t j) { return mono[i] == color[j]; })) {
-        switch (item.side) {
-            case Side::Both:
-                lines.push_back(Tagged(mono[item.first], ""));
-                break;
-            case Side::First:
-                lines.push_back(Tagged(mono[item.first], "[monochrome] "));
-                break;
-            case Side::Second:
-                lines.push_back(Tagged(color[item.second], "[colour] "));
-                break;
-        }
-    }
-    return lines;
-}
 
 int RunDiff(const DiffOptions& options, std::ostream& out, std::ostream& err, DiffPicture* picture,
             unsigned workers) {

@@ -1,9 +1,13 @@
 #include "usage.h"
 
+#include <string>
+
+#include "options.h"
+
 namespace katalog {
 
 std::string_view UsageText() {
-    return R"(Usage: katalog-tool check [--color | --mono] PATH...
+    static const std::string text = R"(Usage: katalog-tool check [--color | --mono] PATH...
   or:  katalog-tool dump [--color] FILE
   or:  katalog-tool dump --text FILE
   or:  katalog-tool render [--color] [VIEW...] -o OUT FILE
@@ -59,30 +63,7 @@ diff draw, as the viewer shows it. OUT ends in .png or .svg, which chooses the
 format; PATH is a FILE or a FOLDER.
 
 Options:
-  --color      read the colour variant (dump, render, sheet; check, diff: only the
-               colour variant)
-  --mono       check, diff: only the monochrome variant
-  --text       dump: the file in one spelling instead of JSON
-  --zoom P     the zoom slider position, 0 to 40 (default 13)
-  --shift S    the sideways shift in world units, a real number written with "."
-               (default 0)
-  --tracks N   the track guides: 0 none, 1 two tracks either side of the object,
-               2 to 7 one to six tracks (default 0)
-  -o OUT       the image to write: OUT.png or OUT.svg (sheet: its first page)
-  --out-dir DIR  render: the folder for one image per object
-  --scale K    render: the device pixel ratio of the screen to draw for, a real
-               number from 1 to 4 written with "." (default 1): the surface is
-               drawn as the viewer draws it on such a screen, Round(300 K) x 2
-               pixels wide (K = 2: 1200 x 1200), never stretched
-  --format F   render --out-dir: png (default) or svg
-  --columns N  sheet: cells in a row (default 6, or as many as there are objects)
-  --cell PX    sheet: the width of a cell in pixels, 64 to 600 (default 200); the
-               object is fitted into a square 20 pixels smaller, the labels go below
-  --rows R     sheet: rows on a page (default 20, or as many as fit); pages stay
-               within 8192 pixels each way, which bounds N and R for a given PX
-  --help       this text
-  --version    the version
-
+)" + OptionsHelp() + R"(
 FILE may be "-" for standard input (not with --out-dir). Faults are reported as
 PATH:LINE: DETAIL on standard output by check and on standard error by dump, render,
 sheet and diff.
@@ -97,6 +78,7 @@ Exit status (diff: 0 the same, 1 different, 2 trouble):
   2  a file could not be opened or written, a folder could not be read (sheet:
      or holds no object files), or the arguments are wrong
 )";
+    return text;
 }
 
 std::string_view SynopsisText() {
