@@ -63,8 +63,7 @@ QByteArray NestedSvg(QPoint at, QSize size, const QString& title, const QByteArr
 
 QByteArray ViewSvg(const Scene& scene, const View& view) {
     const QSize size(SurfacePixels(view), SurfacePixels(view));
-    return SvgDocument(size, DisplayQString(scene.ObjCaption),
-                       SvgElements(size, [&](QPainter& painter) {
+    return SvgDocument(size, DisplayQString(scene.ObjCaption), SvgElements(size, [&](QPainter& painter) {
                            Canvas canvas(painter, SurfacePixels(view));
                            Redraw(canvas, scene, view);
                        }));
