@@ -40,6 +40,44 @@ private:
     TPoly poly_;
 };
 
+// Keeps nothing either, and shows each line read to a watcher with the element it added.
+class WatchingSink : public DiscardingSink {
+public:
+    explicit WatchingSink(LineWatcher& watcher) : watcher_(watcher) {}
+
+    TSegment& AppendSegment() {
+        TSegment& segment = DiscardingSink::AppendSegment();
+        seen_.segment = &segment;
+        return segment;
+    }
+    TCircle& AppendCircle() {
+        TCircle& circle = DiscardingSink::AppendCircle();
+        seen_.circle = &circle;
+        return circle;
+    }
+    TPoly& AppendPoly() {
+        TPoly& poly = DiscardingSink::AppendPoly();
+        seen_.poly = &poly;
+        return poly;
+    }
+
+    // Section lines are not shown; an ignored line added no element, so all three stay null.
+    void Seen(uint64_t line, Section section, std::string_view text, parsing::Keyword keyword) {
+        using parsing::Keyword;
+        if (keyword != Keyword::Monochrome && keyword != Keyword::Colored && keyword != Keyword::Both) {
+            seen_.line = line;
+            seen_.section = section;
+            seen_.text = text;
+            watcher_.Seen(seen_);
+        }
+        seen_ = SeenLine{};
+    }
+
+private:
+    LineWatcher& watcher_;
+    SeenLine seen_;
+};
+
 class OpenFile {
 public:
     explicit OpenFile(const std::filesystem::path& path) {
@@ -172,6 +210,17 @@ std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool
 
 std::optional<ReadFault> CheckObjectText(std::string_view bytes, bool WantColor) {
     DiscardingSink sink;
+    return ReadText(bytes, sink, WantColor);
+}
+
+std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool WantColor,
+                                         LineWatcher& watcher) {
+    WatchingSink sink(watcher);
+    return ReadFile(path, sink, WantColor);
+}
+
+std::optional<ReadFault> CheckObjectText(std::string_view bytes, bool WantColor, LineWatcher& watcher) {
+    WatchingSink sink(watcher);
     return ReadText(bytes, sink, WantColor);
 }
 

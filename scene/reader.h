@@ -14,6 +14,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "line_watch.h"
 #include "ordered_scene.h"
 #include "read_fault.h"
 #include "scene.h"
@@ -51,5 +52,11 @@ std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool
 // The same with the number of pieces chosen by the caller (1: in one go), whatever the size.
 std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool WantColor, size_t pieces);
 std::optional<ReadFault> CheckObjectText(std::string_view bytes, bool WantColor);
+
+// The same check read in one go, showing `watcher` every line it admits and reads (see SeenLine),
+// in file order, as it streams.
+std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool WantColor,
+                                         LineWatcher& watcher);
+std::optional<ReadFault> CheckObjectText(std::string_view bytes, bool WantColor, LineWatcher& watcher);
 
 }  // namespace katalog

@@ -48,6 +48,17 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"polygon 1 0 0 1 black white", 1,
                   R"(polygon: field 7 (layer): "" is empty: a double space or a missing field)"},
         FaultCase{"polygon 1 0 0 1 black x 0", 1, R"(polygon: field 6 (fillColor): "x" is not an integer)"},
+        // A count that does not match the pairs after it fails at some later field: the detail
+        // says so, as that field is not what needs mending.
+        FaultCase{"polygon 4 0 0 1 0 1 1 1 red red 0", 1,
+                  R"(polygon: field 12 (fillColor): "" is empty: a double space or a missing field)"
+                  R"( (the line holds 3 pairs for its count of 4))"},
+        FaultCase{"polygon 2 0 0 1 0 1 1.5 1 red red 0", 1,
+                  R"(polygon: field 7 (penColor): "1.5" is not an integer (the line holds 3 pairs for its)"
+                  R"( count of 2))"},
+        FaultCase{"polyline 3 0 0 1 0 1 1 0 0", 1,
+                  R"(polyline: field 10 (layer): "" is empty: a double space or a missing field)"
+                  R"( (the line holds 2 pairs and one more number for its count of 3))"},
         FaultCase{"polyline 2 0 0 1 1 1 black", 1,
                   R"(polyline: field 8 (layer): "" is empty: a double space or a missing field)"},
         FaultCase{"polyline 1 0 0 w 0 0", 1, R"(polyline: field 4 (width): "w" is not a real number)"},
