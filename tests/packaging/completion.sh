@@ -39,7 +39,8 @@ expect() {
 
 expect 'katalog-tool ' '--help --version check diff dump render sheet'
 expect 'katalog-tool r' 'render'
-expect 'katalog-tool check --' '--color --help --mono'
+expect 'katalog-tool check --' '--color --help --mono --no-warn --no-warnings --strict --warn'
+expect 'katalog-tool check --warn neg' 'negative-radius negative-width'
 expect 'katalog-tool dump -' '--color --help --text'
 expect 'katalog-tool render --' \
     '--color --format --help --out-dir --scale --shift --tracks --zoom'

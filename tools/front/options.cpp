@@ -126,11 +126,41 @@ bool TakeVariantOption(const Option& option, Section& variants, std::string_view
     return true;
 }
 
+// --warn NAME and --no-warn NAME turn one warning on or off ("all": every one), --no-warnings
+// turns them all off; later options win.
+bool TakeWarningOption(const Option& option, WarningSet& warnings) {
+    if (option.name == "--no-warnings") {
+        warnings.reset();
+        return true;
+    }
+    if (option.name != "--warn" && option.name != "--no-warn") return false;
+    const bool on = option.name == "--warn";
+    if (option.value == "all") {
+        on ? warnings.set() : warnings.reset();
+        return true;
+    }
+    const std::optional<Warning> warning = FindWarning(option.value);
+    if (!warning) {
+        std::string names;
+        for (const WarningRule& rule : WarningRules()) names += std::string(rule.name) + ", ";
+        throw UsageError(std::string(option.name) + " wants one of " + names + "or all, not \"" +
+                         std::string(option.value) + "\"");
+    }
+    warnings[static_cast<size_t>(*warning)] = on;
+    return true;
+}
+
 CheckOptions ParseCheck(std::span<const std::string_view> args) {
-    static constexpr OptionRule kRules[] = {{"--color", false}, {"--mono", false}};
+    static constexpr OptionRule kRules[] = {{"--color", false},       {"--mono", false}, {"--strict", false},
+                                            {"--no-warnings", false}, {"--warn", true},  {"--no-warn", true}};
     OptionsAndOperands split = SplitArguments(args, kRules, "check");
     CheckOptions check;
-    for (const Option& option : split.options) TakeVariantOption(option, check.variants, "check");
+    for (const Option& option : split.options) {
+        if (option.name == "--strict")
+            check.strict = true;
+        else if (!TakeWarningOption(option, check.warnings))
+            TakeVariantOption(option, check.variants, "check");
+    }
     if (split.operands.empty()) throw UsageError("check needs at least one PATH");
     check.paths = std::move(split.operands);
     return check;
