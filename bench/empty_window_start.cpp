@@ -14,8 +14,7 @@
 #include <QWidget>
 
 #include "first_paint.h"
-#include "guides.h"
-#include "redraw.h"
+#include "form_texts.h"
 #include "view.h"
 
 int main(int /*argc*/, char** argv) {

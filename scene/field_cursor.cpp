@@ -1,7 +1,10 @@
 #include "field_cursor.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+
+#include "object_format.h"
 
 namespace katalog {
 
@@ -33,7 +36,7 @@ std::string FieldCursor::PairsAgainstCount(Shape shape, size_t points) const {
     // Fields after the count: one per space after it.
     const char* const count_end = std::find(fields_begin_, end_, ' ');
     const auto after_count = static_cast<size_t>(std::count(count_end, end_, ' '));
-    const size_t tail = shape == Shape::Polygon ? 4 : 3;  // width, penColor, (fillColor,) layer
+    const size_t tail = shape == Shape::Polygon ? std::size(kPolygonTail) : std::size(kPolylineTail);
     if (after_count == 2 * points + tail) return {};
     const size_t numbers = after_count > tail ? after_count - tail : 0;
     std::string note =

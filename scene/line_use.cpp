@@ -5,14 +5,13 @@
 
 #include "fields.h"
 #include "line_source.h"
-#include "object_parser.h"
+#include "object_format.h"
 #include "tokens.h"
 
 namespace katalog::parsing {
 
 namespace {
 
-constexpr size_t kLongestKeyword = 10;  // "monochrome"
 // Of a line that is no element or caption line, the beginning a watcher may look at for a
 // misspelt keyword or a stray tab: a few tokens, so a bounded and small amount.
 constexpr size_t kIgnoredLineSeen = 32;
@@ -52,8 +51,9 @@ size_t UsedLength(std::string_view text) {
         case Keyword::Caption:
             return KeepCaption ? LineSource::kWholeLine : keyword_end;
         case Keyword::Line:
+            return FieldEnd(text, std::size(kSegmentFields));
         case Keyword::Circle:
-            return FieldEnd(text, 7);
+            return FieldEnd(text, std::size(kCircleFields));
         case Keyword::Polygon:
         case Keyword::Polyline: {
             const size_t count_end = FieldEnd(text, 1);
@@ -62,8 +62,9 @@ size_t UsedLength(std::string_view text) {
             if (!PointCount(text.substr(keyword_end + 1, count_end - keyword_end - 1), count) || count < 0) {
                 return count_end;
             }
-            // The count, the pairs, then width, penColor, (fillColor,) layer.
-            const uint64_t tail = keyword == Keyword::Polygon ? 4 : 3;
+            // The count, the pairs, then the tail.
+            const uint64_t tail =
+                keyword == Keyword::Polygon ? std::size(kPolygonTail) : std::size(kPolylineTail);
             return FieldEnd(text, 1 + 2 * static_cast<uint64_t>(count) + tail);
         }
         case Keyword::Other:

@@ -15,6 +15,7 @@
 #include "field_cursor.h"
 #include "line_source.h"
 #include "line_use.h"
+#include "object_format.h"
 #include "read_fault.h"
 #include "scene.h"
 #include "tokens.h"
@@ -22,36 +23,6 @@
 namespace katalog {
 
 namespace parsing {
-
-enum class Keyword { Other, Caption, Line, Circle, Polygon, Polyline, Monochrome, Colored, Both };
-
-// Every keyword as written, for telling a near miss.
-inline constexpr std::string_view kKeywordNames[] = {"caption",  "line",       "circle",  "polygon",
-                                                     "polyline", "monochrome", "colored", "both"};
-
-inline Keyword ClassifyKeyword(std::string_view keyword) {
-    switch (keyword.size()) {
-        case 4:
-            if (keyword == "line") return Keyword::Line;
-            if (keyword == "both") return Keyword::Both;
-            break;
-        case 6:
-            if (keyword == "circle") return Keyword::Circle;
-            break;
-        case 7:
-            if (keyword == "polygon") return Keyword::Polygon;
-            if (keyword == "caption") return Keyword::Caption;
-            if (keyword == "colored") return Keyword::Colored;
-            break;
-        case 8:
-            if (keyword == "polyline") return Keyword::Polyline;
-            break;
-        case 10:
-            if (keyword == "monochrome") return Keyword::Monochrome;
-            break;
-    }
-    return Keyword::Other;
-}
 
 template <class Sink>
 constexpr bool WatchesLines() {
@@ -72,20 +43,21 @@ constexpr bool KeepsCaption() {
 // Each appends its element first and stores every field right after converting it, so a faulty
 // line leaves its element with the fields before the fault and zeros in the rest.
 
+template <class Element>
+bool ReadField(FieldCursor& fields, Element& element, const Field<Element>& field) {
+    return field.real != nullptr ? fields.Real(element.*field.real) : fields.Int(element.*field.integer);
+}
+
 template <class Sink>
 bool ReadSegment(FieldCursor& fields, Sink& sink) {
     TSegment& segment = sink.AppendSegment();
-    return fields.Real(segment.X1) && fields.Real(segment.Y1) && fields.Real(segment.X2) &&
-           fields.Real(segment.Y2) && fields.Real(segment.Width) && fields.Int(segment.Color) &&
-           fields.Int(segment.Layer);
+    return EachField<kSegmentFields>([&](const Field<TSegment>& f) { return ReadField(fields, segment, f); });
 }
 
 template <class Sink>
 bool ReadCircle(FieldCursor& fields, Sink& sink) {
     TCircle& circle = sink.AppendCircle();
-    return fields.Real(circle.X) && fields.Real(circle.Y) && fields.Real(circle.Radius) &&
-           fields.Real(circle.Width) && fields.Int(circle.PenColor) && fields.Int(circle.FillColor) &&
-           fields.Int(circle.Layer);
+    return EachField<kCircleFields>([&](const Field<TCircle>& f) { return ReadField(fields, circle, f); });
 }
 
 template <class Sink>
@@ -96,9 +68,8 @@ bool ReadPoly(FieldCursor& fields, Sink& sink, bool closed, size_t& points) {
     for (TVertex& vertex : poly.Points) {
         if (!fields.Real(vertex.X) || !fields.Real(vertex.Y)) return false;
     }
-    if (!fields.Real(poly.Width) || !fields.Int(poly.PenColor)) return false;
-    if (closed && !fields.Int(poly.FillColor)) return false;
-    if (!fields.Int(poly.Layer)) return false;
+    const auto read = [&](const Field<TPoly>& f) { return ReadField(fields, poly, f); };
+    if (!(closed ? EachField<kPolygonTail>(read) : EachField<kPolylineTail>(read))) return false;
     poly.Closed = closed;
     return true;
 }
@@ -109,7 +80,6 @@ bool ReadPoly(FieldCursor& fields, Sink& sink, bool closed, size_t& points) {
 // first faulty line. The sink is not emptied here: the entry points do that before opening.
 template <class Sink>
 std::optional<ReadFault> ParseObjectLines(LineSource& lines, Sink& sink, bool WantColor) {
-    using parsing::Keyword;
     constexpr LineSource::UsedLength kUsed = &parsing::UsedLength<parsing::KeepsCaption<Sink>()>;
     Section section = Section::Both;
     uint64_t line = 0;
@@ -125,7 +95,7 @@ std::optional<ReadFault> ParseObjectLines(LineSource& lines, Sink& sink, bool Wa
 
             const std::string_view text = rest;
             const char* const line_begin = rest.data();
-            const Keyword keyword = parsing::ClassifyKeyword(NextToken(rest));
+            const Keyword keyword = ClassifyKeyword(NextToken(rest));
             if (keyword == Keyword::Both) section = Section::Both;
             if (keyword == Keyword::Monochrome) section = Section::Monochrome;
             if (keyword == Keyword::Colored) section = Section::Colored;

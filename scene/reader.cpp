@@ -62,8 +62,7 @@ public:
     }
 
     // Section lines are not shown; an ignored line added no element, so all three stay null.
-    void Seen(uint64_t line, Section section, std::string_view text, parsing::Keyword keyword) {
-        using parsing::Keyword;
+    void Seen(uint64_t line, Section section, std::string_view text, Keyword keyword) {
         if (keyword != Keyword::Monochrome && keyword != Keyword::Colored && keyword != Keyword::Both) {
             seen_.line = line;
             seen_.section = section;
@@ -162,8 +161,8 @@ std::optional<ReadFault> CheckInPieces(const OpenFile& file, bool WantColor, siz
         const auto faulty = [](const std::optional<ReadFault>& fault) { return fault.has_value(); };
         if (all_started && std::none_of(faults.begin(), faults.end(), faulty)) return std::nullopt;
     }
-    // The pieces may have moved the descriptor's offset (they do on Windows): a file that was
-    // cut is read again from its start by position.
+    // Reading the pieces leaves the descriptor's offset unspecified: a file that was cut is read
+    // again from its start by position.
     LineSource lines = cuts.empty() ? LineSource(file.Fd()) : LineSource(file.Fd(), 0, UINT64_MAX);
     DiscardingSink sink;
     return ParseObjectLines(lines, sink, WantColor);

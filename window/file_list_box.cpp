@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
-#include "caption_text.h"
+#include "display_qstring.h"
 #include "object_files.h"
 
 namespace katalog {
@@ -17,9 +17,7 @@ namespace {
 // Where each item keeps its name's bytes.
 constexpr int kNameRole = Qt::UserRole;
 
-QString ForDisplay(const std::filesystem::path& path) {
-    return QString::fromStdString(DisplayText(path.native()));
-}
+QString ForDisplay(const std::filesystem::path& path) { return DisplayQString(path.native()); }
 
 }  // namespace
 

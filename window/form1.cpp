@@ -27,7 +27,7 @@
 #include "fixed_row_height.h"
 #include "folder_chooser.h"
 #include "folder_memory.h"
-#include "guides.h"
+#include "form_texts.h"
 #include "messages.h"
 #include "read_fault.h"
 #include "reader.h"
@@ -298,12 +298,11 @@ void TForm1::ReadSelectedFileAndRedraw() {
 // screen since the last redraw.
 void TForm1::RedrawView() {
     view_.Ratio = Image1->devicePixelRatioF();
-    QString title;
     Image1->Paint(SurfacePixels(view_), view_.Ratio, [&](QPainter& painter) {
         Canvas canvas(painter, SurfacePixels(view_));
-        title = Redraw(canvas, scene_, view_);
+        Redraw(canvas, scene_, view_);
     });
-    setWindowTitle(title);
+    setWindowTitle(WindowTitle(scene_.ObjCaption));
 }
 
 }  // namespace katalog

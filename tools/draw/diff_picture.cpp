@@ -5,6 +5,7 @@
 
 #include "box_fit.h"
 #include "fault_report.h"
+#include "path_text.h"
 #include "reader.h"
 #include "render.h"
 #include "scene_diff.h"
@@ -128,12 +129,12 @@ int DrawnDiffPicture::DrawFolders(const std::vector<ChangedObject>& changed) {
             // Read a second time: holding every changed pair from the comparison would cost memory.
             // A file only one folder holds is compared with nothing: all of it added, or removed.
             if (object.change != ChangedObject::Change::Added) {
-                entry.fault = LoadObjectFile(before, std::filesystem::path(options_.before) / entry.file_name,
+                entry.fault = LoadObjectFile(before, PathOfText(JoinedPath(options_.before, entry.file_name)),
                                              WantColor);
             }
             if (object.change != ChangedObject::Change::Removed) {
                 if (auto fault = LoadObjectFile(
-                        after, std::filesystem::path(options_.after) / entry.file_name, WantColor)) {
+                        after, PathOfText(JoinedPath(options_.after, entry.file_name)), WantColor)) {
                     entry.fault = std::move(fault);
                 }
             }

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
-#include "caption_text.h"
+#include "display_qstring.h"
 #include "redraw.h"
 #include "xml_text.h"
 
@@ -56,7 +56,7 @@ QByteArray SvgDocument(QSize size, const QString& title, const std::function<voi
 }
 
 QByteArray ViewSvg(const Scene& scene, const View& view) {
-    const QString title = QString::fromStdString(DisplayText(scene.ObjCaption));
+    const QString title = DisplayQString(scene.ObjCaption);
     const QSize size(SurfacePixels(view), SurfacePixels(view));
     return SvgDocument(size, title, [&](QPainter& painter) {
         Canvas canvas(painter, SurfacePixels(view));

@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-#include "caption_text.h"
+#include "display_qstring.h"
 #include "sheet_page.h"
 #include "svg_output.h"
 
@@ -29,7 +29,7 @@ public:
 
     void AddCell(int slot, const SheetEntry& entry) override {
         const QRect box = layout_.DrawBox(slot);
-        const QString title = QString::fromStdString(DisplayText(entry.scene.ObjCaption));
+        const QString title = DisplayQString(entry.scene.ObjCaption);
         objects_ += NestedAt(SvgDocument(box.size(), title,
                                          [&](QPainter& painter) {
                                              DrawFittedObject(painter, entry, QPoint(0, 0), box.width());

@@ -36,6 +36,45 @@ bool IsFaultNote(std::string_view line) {
     return line.starts_with("# ");
 }
 
+// One line per difference of two reads of an object: "- " (only in OLD) or "+ " (only in NEW),
+// "[monochrome] " or "[colour] " when only that variant has it, and the caption or the element as
+// a line of the format in one spelling. The caption first, then segments, circles and polygons,
+// each in its list's order. The element a faulty line added comes after a line of its own that
+// names the fault ("+ # faulty line N: DETAIL"), so it is not taken for a real one.
+std::vector<std::string> DifferenceLines(const VariantReads& before, const VariantReads& after,
+                                         Section variants) {
+    std::vector<std::string> lines;
+    const auto differences = [&](bool WantColor) {
+        const size_t v = WantColor ? 1 : 0;
+        return Differences(before.Of(WantColor).scene, after.Of(WantColor).scene, before.fault[v],
+                           after.fault[v]);
+    };
+    if (variants != Section::Both) {
+        for (const Difference& difference : differences(variants == Section::Colored)) {
+            AddTagged(lines, difference, "");
+        }
+        return lines;
+    }
+    // A difference both variants have is told once; one that only one variant has says which.
+    const std::vector<Difference> mono = differences(false);
+    const std::vector<Difference> color = differences(true);
+    for (const AlignedItem& item :
+         Align(mono.size(), color.size(), [&](size_t i, size_t j) { return mono[i] == color[j]; })) {
+        switch (item.side) {
+            case Side::Both:
+                AddTagged(lines, mono[item.first], "");
+                break;
+            case Side::First:
+                AddTagged(lines, mono[item.first], "[monochrome] ");
+                break;
+            case Side::Second:
+                AddTagged(lines, color[item.second], "[colour] ");
+                break;
+        }
+    }
+    return lines;
+}
+
 // Reads both files (an empty name: none, nothing read); a fault goes to `err`, as check would say it.
 bool ReadPair(const std::string& before, const std::string& after, Section variants,
               VariantReads& before_reads, VariantReads& after_reads, std::ostream& err) {
@@ -175,40 +214,6 @@ int DiffFolders(const DiffOptions& options, std::ostream& out, std::ostream& err
 }
 
 }  // namespace
-
-std::vector<std::string> DifferenceLines(const VariantReads& before, const VariantReads& after,
-                                         Section variants) {
-    std::vector<std::string> lines;
-    const auto differences = [&](bool WantColor) {
-        const size_t v = WantColor ? 1 : 0;
-        return Differences(before.Of(WantColor).scene, after.Of(WantColor).scene, before.fault[v],
-                           after.fault[v]);
-    };
-    if (variants != Section::Both) {
-        for (const Difference& difference : differences(variants == Section::Colored)) {
-            AddTagged(lines, difference, "");
-        }
-        return lines;
-    }
-    // A difference both variants have is told once; one that only one variant has says which.
-    const std::vector<Difference> mono = differences(false);
-    const std::vector<Difference> color = differences(true);
-    for (const AlignedItem& item :
-         Align(mono.size(), color.size(), [&](size_t i, size_t j) { return mono[i] == color[j]; })) {
-        switch (item.side) {
-            case Side::Both:
-                AddTagged(lines, mono[item.first], "");
-                break;
-            case Side::First:
-                AddTagged(lines, mono[item.first], "[monochrome] ");
-                break;
-            case Side::Second:
-                AddTagged(lines, color[item.second], "[colour] ");
-                break;
-        }
-    }
-    return lines;
-}
 
 int RunDiff(const DiffOptions& options, std::ostream& out, std::ostream& err, DiffPicture* picture,
             unsigned workers) {

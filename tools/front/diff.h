@@ -32,14 +32,6 @@ public:
     virtual int DrawFolders(const std::vector<ChangedObject>& changed) = 0;
 };
 
-// One line per difference of two reads of an object: "- " (only in OLD) or "+ " (only in NEW),
-// "[monochrome] " or "[colour] " when only that variant has it, and the caption or the element as
-// a line of the format in one spelling. The caption first, then segments, circles and polygons,
-// each in its list's order. The element a faulty line added comes after a line of its own that
-// names the fault ("+ # faulty line N: DETAIL"), so it is not taken for a real one.
-std::vector<std::string> DifferenceLines(const VariantReads& before, const VariantReads& after,
-                                         Section variants);
-
 // Prints the differences to `out`, faults and failures to `err`. With options.out set, `picture`
 // draws them (the front, which has none, hands such a command line to the drawing half).
 int RunDiff(const DiffOptions& options, std::ostream& out, std::ostream& err, DiffPicture* picture,

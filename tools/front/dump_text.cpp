@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "fault_report.h"
+#include "object_format.h"
 #include "object_text.h"
 #include "reader.h"
 #include "scene_diff.h"
@@ -25,7 +26,7 @@ public:
     // Starts a line under `section` and gives the text to append it to; EndLine() ends it.
     std::string& Line(Section section) {
         if (section != section_) {
-            text_ += Keyword(section);
+            text_ += SectionKeyword(section);
             text_ += '\n';
             section_ = section;
         }
@@ -46,16 +47,16 @@ public:
 private:
     static constexpr size_t kFlushSize = size_t{1} << 16;
 
-    static std::string_view Keyword(Section section) {
+    static std::string_view SectionKeyword(Section section) {
         switch (section) {
             case Section::Monochrome:
-                return "monochrome";
+                return KeywordText(Keyword::Monochrome);
             case Section::Colored:
-                return "colored";
+                return KeywordText(Keyword::Colored);
             case Section::Both:
                 break;
         }
-        return "both";
+        return KeywordText(Keyword::Both);
     }
 
     std::ostream& out_;

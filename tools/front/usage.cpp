@@ -2,13 +2,32 @@
 
 #include <string>
 
+#include "options.h"
 #include "warnings.h"
 
 namespace katalog {
 
 namespace {
 
-constexpr std::string_view kUsageHead = R"(Usage: katalog-tool check [--color | --mono] [WARNINGS...] PATH...
+// WARNINGS: each warning's name, whether it is on by default, and why, from the warnings' table.
+std::string WarningsText() {
+    std::string text = "WARNINGS of check (--warn NAME, --no-warn NAME, --no-warnings, --strict):\n";
+    for (const WarningRule& rule : WarningRules()) {
+        text += "  " + std::string(rule.name) + (rule.on_by_default ? " (on)" : " (off)") + "\n";
+        std::string_view why = rule.why;
+        while (!why.empty()) {
+            const size_t end = why.find('\n');
+            text += "      " + std::string(why.substr(0, end)) + "\n";
+            why = end == std::string_view::npos ? std::string_view() : why.substr(end + 1);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string_view UsageText() {
+    static const std::string text = R"(Usage: katalog-tool check [--color | --mono] [WARNINGS...] PATH...
   or:  katalog-tool dump [--color] FILE
   or:  katalog-tool dump --text FILE
   or:  katalog-tool render [--color] [VIEW...] -o OUT FILE
@@ -69,42 +88,13 @@ Object files for schematic plans: lint them, show what they hold, draw them.
            red) object, labelled with what happened. When nothing differs, no
            picture is written, and standard error says so.
 
-)";
-
-constexpr std::string_view kUsageTail = R"(
+)" + WarningsText() + R"(
 VIEW is any of --zoom, --shift, --tracks and --scale: the view that render and
 diff draw, as the viewer shows it. OUT ends in .png or .svg, which chooses the
 format; PATH is a FILE or a FOLDER.
 
 Options:
-  --color      read the colour variant (dump, render, sheet; check, diff: only the
-               colour variant)
-  --mono       check, diff: only the monochrome variant
-  --text       dump: the file in one spelling instead of JSON
-  --strict     check: a warning makes the exit status 1
-  --no-warnings  check: no warnings
-  --warn NAME  check: turn warning NAME on ("all": every one); --no-warn NAME
-               turns it off; later options win
-  --zoom P     the zoom slider position, 0 to 40 (default 13)
-  --shift S    the sideways shift in world units, a real number written with "."
-               (default 0)
-  --tracks N   the track guides: 0 none, 1 two tracks either side of the object,
-               2 to 7 one to six tracks (default 0)
-  -o OUT       the image to write: OUT.png or OUT.svg (sheet: its first page)
-  --out-dir DIR  render: the folder for one image per object
-  --scale K    render: the device pixel ratio of the screen to draw for, a real
-               number from 1 to 4 written with "." (default 1): the surface is
-               drawn as the viewer draws it on such a screen, Round(300 K) x 2
-               pixels wide (K = 2: 1200 x 1200), never stretched
-  --format F   render --out-dir: png (default) or svg
-  --columns N  sheet: cells in a row (default 6, or as many as there are objects)
-  --cell PX    sheet: the width of a cell in pixels, 64 to 600 (default 200); the
-               object is fitted into a square 20 pixels smaller, the labels go below
-  --rows R     sheet: rows on a page (default 20, or as many as fit); pages stay
-               within 8192 pixels each way, which bounds N and R for a given PX
-  --help       this text
-  --version    the version
-
+)" + OptionsHelp() + R"(
 FILE may be "-" for standard input (not with --out-dir). Faults are reported as
 PATH:LINE: DETAIL on standard output by check and on standard error by dump, render,
 sheet and diff.
@@ -119,26 +109,6 @@ Exit status (diff: 0 the same, 1 different, 2 trouble):
   2  a file could not be opened or written, a folder could not be read (sheet:
      or holds no object files), or the arguments are wrong
 )";
-
-// Each warning's name, whether it is on by default, and why, from the one table of warnings.
-std::string WarningsText() {
-    std::string text = "WARNINGS of check (--warn NAME, --no-warn NAME, --no-warnings, --strict):\n";
-    for (const WarningRule& rule : WarningRules()) {
-        text += "  " + std::string(rule.name) + (rule.on_by_default ? " (on)" : " (off)") + "\n";
-        std::string_view why = rule.why;
-        while (!why.empty()) {
-            const size_t end = why.find('\n');
-            text += "      " + std::string(why.substr(0, end)) + "\n";
-            why = end == std::string_view::npos ? std::string_view() : why.substr(end + 1);
-        }
-    }
-    return text;
-}
-
-}  // namespace
-
-std::string_view UsageText() {
-    static const std::string text = std::string(kUsageHead) + WarningsText() + std::string(kUsageTail);
     return text;
 }
 

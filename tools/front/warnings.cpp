@@ -9,7 +9,7 @@
 #include "ascii_case.h"
 #include "caption_text.h"
 #include "json_text.h"
-#include "object_parser.h"
+#include "object_format.h"
 #include "view_geometry.h"
 
 namespace katalog {
@@ -91,7 +91,8 @@ size_t Edits(std::string_view a, std::string_view b, size_t most) {
 // the longer keywords, whose near misses are no common word); else nothing.
 std::optional<std::string_view> NearKeyword(std::string_view word) {
     if (word.empty()) return std::nullopt;
-    for (const std::string_view keyword : parsing::kKeywordNames) {
+    for (const KeywordRow& row : kKeywords) {
+        const std::string_view keyword = row.text;
         const size_t most = keyword.size() <= 5 ? 1 : 2;
         if (Edits(word, keyword, most) <= most) return keyword;
     }
