@@ -6,10 +6,10 @@
 
 #include <QString>
 
-#include "display_qstring.h"
+#include "caption_text.h"
 
 namespace katalog {
 
-inline QString DisplayQString(std::string_view bytes) { return DisplayQString(bytes); }
+inline QString DisplayQString(std::string_view bytes) { return QString::fromStdString(DisplayText(bytes)); }
 
 }  // namespace katalog
