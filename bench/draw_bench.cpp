@@ -127,7 +127,8 @@ void RedrawScene(benchmark::State& state) {
     for (auto _ : state) {
         QPainter painter(&image);
         Canvas canvas(painter);
-        benchmark::DoNotOptimize(Redraw(canvas, scene, view));
+        Redraw(canvas, scene, view);
+        benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -200,7 +201,8 @@ void RedrawExtremeScene(benchmark::State& state) {
     for (auto _ : state) {
         QPainter painter(&image);
         Canvas canvas(painter);
-        benchmark::DoNotOptimize(Redraw(canvas, extreme.scene, extreme.view));
+        Redraw(canvas, extreme.scene, extreme.view);
+        benchmark::ClobberMemory();
     }
     state.SetLabel(extreme.name);
 }

@@ -14,7 +14,7 @@
 #include <QWidget>
 
 #include "first_paint.h"
-#include "redraw.h"
+#include "form_texts.h"
 #include "view.h"
 #include "view_geometry.h"
 

@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QVarLengthArray>
 
-#include "caption_text.h"
 #include "guides.h"
 #include "world_clip.h"
 
@@ -18,8 +17,6 @@ void SetBrushFor(Canvas& canvas, int32_t fill_color) {
     canvas.SetBrushColor(fill_color);
     canvas.SetBrushClear(fill_color == kNoFill);
 }
-
-}  // namespace
 
 void DrawSegment(Canvas& canvas, const View& view, const TSegment& s) {
     canvas.SetPenWidth(PixelPenWidth(view, s.Width));
@@ -68,7 +65,9 @@ void DrawPoly(Canvas& canvas, const View& view, const TPoly& p) {
     draw(outline);
 }
 
-QString Redraw(Canvas& canvas, const Scene& scene, const View& view) {
+}  // namespace
+
+void Redraw(Canvas& canvas, const Scene& scene, const View& view) {
     canvas.SetBrushColor(kWhite);
     canvas.FillRect(0, 0, SurfacePixels(view), SurfacePixels(view));
     DrawTrackGuides(canvas, view);
@@ -80,22 +79,16 @@ QString Redraw(Canvas& canvas, const Scene& scene, const View& view) {
         for (const TPoly& p : scene.Polys)
             if (p.Layer == layer) DrawPoly(canvas, view, p);
     }
-    QString title = QString::fromUtf8(kBaseTitle);
-    if (!scene.ObjCaption.empty())
-        title += QStringLiteral(" - ") + QString::fromStdString(DisplayText(scene.ObjCaption));
-    return title;
 }
 
-QImage RenderSurface(const Scene& scene, const View& view, QString* title) {
+QImage RenderSurface(const Scene& scene, const View& view) {
     QImage image(SurfacePixels(view), SurfacePixels(view), QImage::Format_RGB32);
-    QString text;
     {
         // The painter ends before the image is handed on.
         QPainter painter(&image);
         Canvas canvas(painter, SurfacePixels(view));
-        text = Redraw(canvas, scene, view);
+        Redraw(canvas, scene, view);
     }
-    if (title) *title = text;
     return image;
 }
 

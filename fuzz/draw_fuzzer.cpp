@@ -6,6 +6,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // One surface for the whole run, as the viewer keeps one: allocating 1.4 MB per input would
     // cost more than most drawings.
     static QImage surface(katalog::kSurfaceSize, katalog::kSurfaceSize, QImage::Format_RGB32);
-    katalog::fuzzing::DrawInput(data, size, surface);
+    static QImage again(katalog::kSurfaceSize, katalog::kSurfaceSize, QImage::Format_RGB32);
+    if (!katalog::fuzzing::DrawInput(data, size, surface, again)) __builtin_trap();
     return 0;
 }

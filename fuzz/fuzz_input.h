@@ -59,10 +59,11 @@ inline bool ReadInput(const uint8_t* data, size_t size) {
 }
 
 // Seven header bytes: zoom position, shift (a single's bytes), track layout, variant; then the
-// file, read and drawn onto `surface`.
-inline void DrawInput(const uint8_t* data, size_t size, QImage& surface) {
+// file, read and drawn onto `surface` and again onto `again`, each first filled with another
+// colour. Redraw paints the whole view from scratch, so the two must come out the same.
+inline bool DrawInput(const uint8_t* data, size_t size, QImage& surface, QImage& again) {
     constexpr size_t kHeaderSize = 7;
-    if (size < kHeaderSize) return;
+    if (size < kHeaderSize) return true;
     View view;
     view.Scale = ScaleForPosition(data[0] % (kMaxZoomPosition + 1));
     float shift;
@@ -76,9 +77,15 @@ inline void DrawInput(const uint8_t* data, size_t size, QImage& surface) {
     (void)ReadObjectText(
         scene, std::string_view(reinterpret_cast<const char*>(data) + kHeaderSize, size - kHeaderSize),
         want_color);
-    QPainter painter(&surface);
-    Canvas canvas(painter);
-    (void)Redraw(canvas, scene, view);
+    const auto draw = [&](QImage& image, Qt::GlobalColor before) {
+        image.fill(before);
+        QPainter painter(&image);
+        Canvas canvas(painter);
+        Redraw(canvas, scene, view);
+    };
+    draw(surface, Qt::black);
+    draw(again, Qt::magenta);
+    return surface == again;
 }
 
 }  // namespace katalog::fuzzing

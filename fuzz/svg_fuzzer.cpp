@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "caption_text.h"
+#include "display_qstring.h"
 #include "sheet_page.h"
 #include "svg_output.h"
 #include "xml_text.h"
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SheetEntry entry;
     entry.scene.ObjCaption.assign(text, caption_size);
     entry.file_name.assign(text + caption_size, size - 1 - caption_size);
-    const QString title = XmlCharacters(QString::fromStdString(DisplayText(entry.scene.ObjCaption)));
+    const QString title = XmlCharacters(DisplayQString(entry.scene.ObjCaption));
 
     if (!ParsesWithTitle(ViewSvg(entry.scene, View{}), title)) __builtin_trap();
 

@@ -21,8 +21,8 @@ std::optional<uint64_t> RegularFileSize(int fd);
 
 // Up to `size` bytes from the descriptor's offset: the count, 0 at the end, or -1 with `error`.
 std::ptrdiff_t ReadPiece(int fd, char* buffer, size_t size, std::error_code& error);
-// The same from `offset`; several threads may read one descriptor so at once. The descriptor's
-// own offset is left alone on POSIX only: on Windows it moves.
+// The same from `offset`; several threads may read one descriptor so at once. Afterwards the
+// descriptor's own offset is unspecified: a caller that goes on reading reads by position too.
 std::ptrdiff_t ReadPieceAt(int fd, char* buffer, size_t size, uint64_t offset, std::error_code& error);
 
 // Makes standard input give its bytes as they are, which Windows does not by default.

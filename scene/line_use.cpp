@@ -1,17 +1,20 @@
 #include "line_use.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "fields.h"
 #include "line_source.h"
-#include "object_parser.h"
+#include "object_format.h"
 #include "tokens.h"
 
 namespace katalog::parsing {
 
 namespace {
 
-constexpr size_t kLongestKeyword = 10;  // "monochrome"
+// Of a line that is no element or caption line, the beginning a watcher may look at for a
+// misspelt keyword or a stray tab: a few tokens, so a bounded and small amount.
+constexpr size_t kIgnoredLineSeen = 32;
 
 // Where field `field` of `text` ends (the keyword is field 0), or kWholeLine when no space ends
 // it yet.
@@ -40,15 +43,17 @@ template <bool KeepCaption>
 size_t UsedLength(std::string_view text) {
     const size_t keyword_end = text.find(' ');
     if (keyword_end == std::string_view::npos) {
-        return text.size() > kLongestKeyword ? kLongestKeyword + 1 : LineSource::kWholeLine;
+        return text.size() > kLongestKeyword ? std::min(text.size(), kIgnoredLineSeen)
+                                             : LineSource::kWholeLine;
     }
     const Keyword keyword = ClassifyKeyword(text.substr(0, keyword_end));
     switch (keyword) {
         case Keyword::Caption:
             return KeepCaption ? LineSource::kWholeLine : keyword_end;
         case Keyword::Line:
+            return FieldEnd(text, std::size(kSegmentFields));
         case Keyword::Circle:
-            return FieldEnd(text, 7);
+            return FieldEnd(text, std::size(kCircleFields));
         case Keyword::Polygon:
         case Keyword::Polyline: {
             const size_t count_end = FieldEnd(text, 1);
@@ -57,11 +62,13 @@ size_t UsedLength(std::string_view text) {
             if (!PointCount(text.substr(keyword_end + 1, count_end - keyword_end - 1), count) || count < 0) {
                 return count_end;
             }
-            // The count, the pairs, then width, penColor, (fillColor,) layer.
-            const uint64_t tail = keyword == Keyword::Polygon ? 4 : 3;
+            // The count, the pairs, then the tail.
+            const uint64_t tail =
+                keyword == Keyword::Polygon ? std::size(kPolygonTail) : std::size(kPolylineTail);
             return FieldEnd(text, 1 + 2 * static_cast<uint64_t>(count) + tail);
         }
         case Keyword::Other:
+            return std::max(keyword_end, std::min(text.size(), kIgnoredLineSeen));
         case Keyword::Monochrome:
         case Keyword::Colored:
         case Keyword::Both:

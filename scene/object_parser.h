@@ -3,7 +3,9 @@
 // elements to a sink: the Scene itself, or one that keeps nothing (the check). A sink offers
 // AppendSegment(), AppendCircle() and AppendPoly(), each returning a new zero-filled element to
 // fill in place, and SetCaption(text). A sink that drops the caption says so with
-// `static constexpr bool kKeepsCaption = false`, and a long caption line then streams past.
+// `static constexpr bool kKeepsCaption = false`, and a long caption line then streams past. A sink
+// that watches lines offers Seen(line, section, text, keyword), called for every admitted line
+// that is ignored or adds an element without a fault, right after it is read.
 
 #include <cstddef>
 #include <new>
@@ -13,6 +15,7 @@
 #include "field_cursor.h"
 #include "line_source.h"
 #include "line_use.h"
+#include "object_format.h"
 #include "read_fault.h"
 #include "scene.h"
 #include "tokens.h"
@@ -21,30 +24,11 @@ namespace katalog {
 
 namespace parsing {
 
-enum class Keyword { Other, Caption, Line, Circle, Polygon, Polyline, Monochrome, Colored, Both };
-
-inline Keyword ClassifyKeyword(std::string_view keyword) {
-    switch (keyword.size()) {
-        case 4:
-            if (keyword == "line") return Keyword::Line;
-            if (keyword == "both") return Keyword::Both;
-            break;
-        case 6:
-            if (keyword == "circle") return Keyword::Circle;
-            break;
-        case 7:
-            if (keyword == "polygon") return Keyword::Polygon;
-            if (keyword == "caption") return Keyword::Caption;
-            if (keyword == "colored") return Keyword::Colored;
-            break;
-        case 8:
-            if (keyword == "polyline") return Keyword::Polyline;
-            break;
-        case 10:
-            if (keyword == "monochrome") return Keyword::Monochrome;
-            break;
-    }
-    return Keyword::Other;
+template <class Sink>
+constexpr bool WatchesLines() {
+    return requires(Sink & sink) {
+        sink.Seen(uint64_t{}, Section::Both, std::string_view(), Keyword::Other);
+    };
 }
 
 template <class Sink>
@@ -59,20 +43,21 @@ constexpr bool KeepsCaption() {
 // Each appends its element first and stores every field right after converting it, so a faulty
 // line leaves its element with the fields before the fault and zeros in the rest.
 
+template <class Element>
+bool ReadField(FieldCursor& fields, Element& element, const Field<Element>& field) {
+    return field.real != nullptr ? fields.Real(element.*field.real) : fields.Int(element.*field.integer);
+}
+
 template <class Sink>
 bool ReadSegment(FieldCursor& fields, Sink& sink) {
     TSegment& segment = sink.AppendSegment();
-    return fields.Real(segment.X1) && fields.Real(segment.Y1) && fields.Real(segment.X2) &&
-           fields.Real(segment.Y2) && fields.Real(segment.Width) && fields.Int(segment.Color) &&
-           fields.Int(segment.Layer);
+    return EachField<kSegmentFields>([&](const Field<TSegment>& f) { return ReadField(fields, segment, f); });
 }
 
 template <class Sink>
 bool ReadCircle(FieldCursor& fields, Sink& sink) {
     TCircle& circle = sink.AppendCircle();
-    return fields.Real(circle.X) && fields.Real(circle.Y) && fields.Real(circle.Radius) &&
-           fields.Real(circle.Width) && fields.Int(circle.PenColor) && fields.Int(circle.FillColor) &&
-           fields.Int(circle.Layer);
+    return EachField<kCircleFields>([&](const Field<TCircle>& f) { return ReadField(fields, circle, f); });
 }
 
 template <class Sink>
@@ -83,9 +68,8 @@ bool ReadPoly(FieldCursor& fields, Sink& sink, bool closed, size_t& points) {
     for (TVertex& vertex : poly.Points) {
         if (!fields.Real(vertex.X) || !fields.Real(vertex.Y)) return false;
     }
-    if (!fields.Real(poly.Width) || !fields.Int(poly.PenColor)) return false;
-    if (closed && !fields.Int(poly.FillColor)) return false;
-    if (!fields.Int(poly.Layer)) return false;
+    const auto read = [&](const Field<TPoly>& f) { return ReadField(fields, poly, f); };
+    if (!(closed ? EachField<kPolygonTail>(read) : EachField<kPolylineTail>(read))) return false;
     poly.Closed = closed;
     return true;
 }
@@ -96,7 +80,6 @@ bool ReadPoly(FieldCursor& fields, Sink& sink, bool closed, size_t& points) {
 // first faulty line. The sink is not emptied here: the entry points do that before opening.
 template <class Sink>
 std::optional<ReadFault> ParseObjectLines(LineSource& lines, Sink& sink, bool WantColor) {
-    using parsing::Keyword;
     constexpr LineSource::UsedLength kUsed = &parsing::UsedLength<parsing::KeepsCaption<Sink>()>;
     Section section = Section::Both;
     uint64_t line = 0;
@@ -113,8 +96,9 @@ std::optional<ReadFault> ParseObjectLines(LineSource& lines, Sink& sink, bool Wa
                 return fault;
             }
 
+            const std::string_view text = rest;
             const char* const line_begin = rest.data();
-            const Keyword keyword = parsing::ClassifyKeyword(NextToken(rest));
+            const Keyword keyword = ClassifyKeyword(NextToken(rest));
             if (keyword == Keyword::Both) section = Section::Both;
             if (keyword == Keyword::Monochrome) section = Section::Monochrome;
             if (keyword == Keyword::Colored) section = Section::Colored;
@@ -150,6 +134,9 @@ std::optional<ReadFault> ParseObjectLines(LineSource& lines, Sink& sink, bool Wa
                     break;
             }
             if (!read) return fields.Fault(line, section, shape, points);
+            if constexpr (parsing::WatchesLines<Sink>()) {
+                if (keyword != Keyword::Caption) sink.Seen(line, section, text, keyword);
+            }
         }
     } catch (const std::bad_alloc&) {
         return LineFault(line, section, FaultReason::OutOfMemory, "ran out of memory");

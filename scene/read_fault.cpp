@@ -1,7 +1,8 @@
 #include "read_fault.h"
 
-#include <array>
 #include <utility>
+
+#include "object_format.h"
 
 namespace katalog {
 
@@ -9,16 +10,10 @@ namespace {
 
 constexpr size_t kShownTokenBytes = 40;
 
-constexpr std::array<std::string_view, 7> kLineFields = {"x1", "y1", "x2", "y2", "width", "color", "layer"};
-constexpr std::array<std::string_view, 7> kCircleFields = {"x",        "y",         "radius", "width",
-                                                           "penColor", "fillColor", "layer"};
-constexpr std::array<std::string_view, 4> kPolygonTail = {"width", "penColor", "fillColor", "layer"};
-constexpr std::array<std::string_view, 3> kPolylineTail = {"width", "penColor", "layer"};
-
-template <size_t N>
-std::string NameAt(const std::array<std::string_view, N>& names, int64_t index) {
+template <class Element, size_t N>
+std::string NameAt(const Field<Element> (&fields)[N], int64_t index) {
     if (index < 0 || index >= static_cast<int64_t>(N)) return {};
-    return std::string(names[static_cast<size_t>(index)]);
+    return std::string(fields[static_cast<size_t>(index)].name);
 }
 
 bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -47,13 +42,13 @@ std::string SyntaxErrorMessage(uint64_t line) {
 std::string_view ShapeKeyword(Shape shape) {
     switch (shape) {
         case Shape::Line:
-            return "line";
+            return KeywordText(Keyword::Line);
         case Shape::Circle:
-            return "circle";
+            return KeywordText(Keyword::Circle);
         case Shape::Polygon:
-            return "polygon";
+            return KeywordText(Keyword::Polygon);
         case Shape::Polyline:
-            return "polyline";
+            return KeywordText(Keyword::Polyline);
     }
     return {};
 }
@@ -61,15 +56,15 @@ std::string_view ShapeKeyword(Shape shape) {
 std::string FieldName(Shape shape, int64_t field, size_t points) {
     switch (shape) {
         case Shape::Line:
-            return NameAt(kLineFields, field - 1);
+            return NameAt(kSegmentFields, field - 1);
         case Shape::Circle:
             return NameAt(kCircleFields, field - 1);
         case Shape::Polygon:
         case Shape::Polyline: {
-            if (field == 1) return "n";
+            if (field == 1) return std::string(kPointCountField);
             const int64_t pair_fields = 2 * static_cast<int64_t>(points);
             if (field >= 2 && field <= pair_fields + 1) {
-                return (field % 2 == 0 ? "x" : "y") + std::to_string(field / 2);
+                return std::string(kPointFields[field % 2]) + std::to_string(field / 2);
             }
             const int64_t tail = field - pair_fields - 2;
             return shape == Shape::Polygon ? NameAt(kPolygonTail, tail) : NameAt(kPolylineTail, tail);

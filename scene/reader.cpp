@@ -40,6 +40,51 @@ private:
     TPoly poly_;
 };
 
+// The check's sink with the caption kept: what a search index needs of a file.
+class CaptionSink : public DiscardingSink {
+public:
+    static constexpr bool kKeepsCaption = true;
+    void SetCaption(std::string_view text) { caption.assign(text); }
+    std::string caption;
+};
+
+// Keeps nothing either, and shows each line read to a watcher with the element it added.
+class WatchingSink : public DiscardingSink {
+public:
+    explicit WatchingSink(LineWatcher& watcher) : watcher_(watcher) {}
+
+    TSegment& AppendSegment() {
+        TSegment& segment = DiscardingSink::AppendSegment();
+        seen_.segment = &segment;
+        return segment;
+    }
+    TCircle& AppendCircle() {
+        TCircle& circle = DiscardingSink::AppendCircle();
+        seen_.circle = &circle;
+        return circle;
+    }
+    TPoly& AppendPoly() {
+        TPoly& poly = DiscardingSink::AppendPoly();
+        seen_.poly = &poly;
+        return poly;
+    }
+
+    // Section lines are not shown; an ignored line added no element, so all three stay null.
+    void Seen(uint64_t line, Section section, std::string_view text, Keyword keyword) {
+        if (keyword != Keyword::Monochrome && keyword != Keyword::Colored && keyword != Keyword::Both) {
+            seen_.line = line;
+            seen_.section = section;
+            seen_.text = text;
+            watcher_.Seen(seen_);
+        }
+        seen_ = SeenLine{};
+    }
+
+private:
+    LineWatcher& watcher_;
+    SeenLine seen_;
+};
+
 class OpenFile {
 public:
     explicit OpenFile(const std::filesystem::path& path) {
@@ -124,8 +169,8 @@ std::optional<ReadFault> CheckInPieces(const OpenFile& file, bool WantColor, siz
         const auto faulty = [](const std::optional<ReadFault>& fault) { return fault.has_value(); };
         if (all_started && std::none_of(faults.begin(), faults.end(), faulty)) return std::nullopt;
     }
-    // The pieces may have moved the descriptor's offset (they do on Windows): a file that was
-    // cut is read again from its start by position.
+    // Reading the pieces leaves the descriptor's offset unspecified: a file that was cut is read
+    // again from its start by position.
     LineSource lines = cuts.empty() ? LineSource(file.Fd()) : LineSource(file.Fd(), 0, UINT64_MAX);
     DiscardingSink sink;
     return ParseObjectLines(lines, sink, WantColor);
@@ -172,6 +217,23 @@ std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool
 
 std::optional<ReadFault> CheckObjectText(std::string_view bytes, bool WantColor) {
     DiscardingSink sink;
+    return ReadText(bytes, sink, WantColor);
+}
+
+CaptionReading ReadObjectCaption(const std::filesystem::path& path, bool WantColor) {
+    CaptionSink sink;
+    std::optional<ReadFault> fault = ReadFile(path, sink, WantColor);
+    return {std::move(sink.caption), std::move(fault)};
+}
+
+std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool WantColor,
+                                         LineWatcher& watcher) {
+    WatchingSink sink(watcher);
+    return ReadFile(path, sink, WantColor);
+}
+
+std::optional<ReadFault> CheckObjectText(std::string_view bytes, bool WantColor, LineWatcher& watcher) {
+    WatchingSink sink(watcher);
     return ReadText(bytes, sink, WantColor);
 }
 

@@ -11,9 +11,11 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <system_error>
 
+#include "line_watch.h"
 #include "ordered_scene.h"
 #include "read_fault.h"
 #include "scene.h"
@@ -51,5 +53,19 @@ std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool
 // The same with the number of pieces chosen by the caller (1: in one go), whatever the size.
 std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool WantColor, size_t pieces);
 std::optional<ReadFault> CheckObjectText(std::string_view bytes, bool WantColor);
+
+// The caption a load of the file at `path` leaves in the scene (bytes, read up to the first
+// fault as a load reads them), and that fault; no element is kept. Throws OpenError.
+struct CaptionReading {
+    std::string caption;
+    std::optional<ReadFault> fault;
+};
+CaptionReading ReadObjectCaption(const std::filesystem::path& path, bool WantColor);
+
+// The same check read in one go, showing `watcher` every line it admits and reads (see SeenLine),
+// in file order, as it streams.
+std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool WantColor,
+                                         LineWatcher& watcher);
+std::optional<ReadFault> CheckObjectText(std::string_view bytes, bool WantColor, LineWatcher& watcher);
 
 }  // namespace katalog

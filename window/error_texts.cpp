@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "caption_text.h"
+#include "display_qstring.h"
 #include "read_fault.h"
 #include "reader.h"
 #include "start_folder.h"
@@ -12,9 +12,7 @@ namespace katalog {
 namespace {
 
 // Paths are bytes; they are shown decoded like captions.
-QString PathForDisplay(const std::filesystem::path& path) {
-    return QString::fromStdString(DisplayText(path.native()));
-}
+QString PathForDisplay(const std::filesystem::path& path) { return DisplayQString(path.native()); }
 
 // The system's own wording, in the user's language where the system has it.
 QString Reason(std::error_code code) { return QString::fromLocal8Bit(code.message()); }

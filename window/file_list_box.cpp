@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
-#include "caption_text.h"
+#include "display_qstring.h"
 #include "object_files.h"
 
 namespace katalog {
@@ -18,9 +18,7 @@ namespace {
 // Where each item keeps its name's bytes.
 constexpr int kNameRole = Qt::UserRole;
 
-QString ForDisplay(const std::filesystem::path& path) {
-    return QString::fromStdString(DisplayText(path.native()));
-}
+QString ForDisplay(const std::filesystem::path& path) { return DisplayQString(path.native()); }
 
 }  // namespace
 

@@ -27,6 +27,7 @@
 #include "fixed_row_height.h"
 #include "folder_chooser.h"
 #include "folder_memory.h"
+#include "form_texts.h"
 #include "messages.h"
 #include "read_fault.h"
 #include "reader.h"
@@ -328,13 +329,14 @@ void TForm1::RedrawView() {
     view_.Ratio = Image1->devicePixelRatioF();
     Image1->Paint(SurfacePixels(view_), view_.Ratio, [&](QPainter& painter) {
         Canvas canvas(painter, SurfacePixels(view_));
-        drawn_title_ = Redraw(canvas, scene_, view_);
+        Redraw(canvas, scene_, view_);
     });
     ShowTitle();
 }
 
 void TForm1::ShowTitle() {
-    setWindowTitle(selected_file_gone_ ? drawn_title_ + QStringLiteral(" (plik usunięty)") : drawn_title_);
+    const QString title = WindowTitle(scene_.ObjCaption);
+    setWindowTitle(selected_file_gone_ ? title + QStringLiteral(" (plik usunięty)") : title);
 }
 
 }  // namespace katalog

@@ -95,7 +95,6 @@ private:
     Scene scene_;
     View view_;
     FileWatch selected_file_watch_;  // the file the chain read last, read again when it is saved
-    QString drawn_title_;            // the title the last redraw composed
     bool selected_file_gone_ = false;
     // The fault last told about the file shown (line and detail): a save that leaves the file
     // faulty in just that way does not tell it again.

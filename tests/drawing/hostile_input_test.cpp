@@ -54,6 +54,7 @@ TEST(HostileInput, RandomBytesReadAndDraw) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> byte(0, 255);
     QImage surface(kSurfaceSize, kSurfaceSize, QImage::Format_RGB32);
+    QImage again(kSurfaceSize, kSurfaceSize, QImage::Format_RGB32);
     for (int round = 0; round < 20; ++round) {
         std::string data(64 << 10, '\0');
         for (char& c : data) c = static_cast<char>(byte(random));
@@ -61,7 +62,7 @@ TEST(HostileInput, RandomBytesReadAndDraw) {
         for (size_t at = 0; at + 16 < data.size(); at += 997) data.replace(at, 7, "\ncircle");
         const auto* bytes = reinterpret_cast<const uint8_t*>(data.data());
         EXPECT_TRUE(fuzzing::ReadInput(bytes, data.size()));
-        fuzzing::DrawInput(bytes, data.size(), surface);
+        EXPECT_TRUE(fuzzing::DrawInput(bytes, data.size(), surface, again));
     }
 }
 
@@ -86,6 +87,7 @@ TEST(HostileInput, ValuesAtTheSinglePrecisionLimits) {
 TEST(HostileInput, FuzzFindingsStayFixed) {
     const std::filesystem::path folder = KATALOG_TEST_DATA "/fuzz";
     QImage surface(kSurfaceSize, kSurfaceSize, QImage::Format_RGB32);
+    QImage again(kSurfaceSize, kSurfaceSize, QImage::Format_RGB32);
     int replayed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::ifstream in(entry.path(), std::ios::binary);
@@ -96,7 +98,7 @@ TEST(HostileInput, FuzzFindingsStayFixed) {
             EXPECT_TRUE(fuzzing::ReadInput(bytes, data.size())) << name;
             ++replayed;
         } else if (name.starts_with("draw-")) {
-            fuzzing::DrawInput(bytes, data.size(), surface);
+            EXPECT_TRUE(fuzzing::DrawInput(bytes, data.size(), surface, again)) << name;
             ++replayed;
         }
     }

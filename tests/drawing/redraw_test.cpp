@@ -19,23 +19,10 @@ TPoly Square(float half, int32_t pen_color, int32_t fill_color, bool closed, int
     return p;
 }
 
-TEST(Redraw, EmptySceneIsWhiteWithThePlainTitle) {
-    QString title;
-    const QImage image = RenderSurface(Scene{}, View{}, &title);
-    EXPECT_EQ(title, QString::fromUtf8("Katalog obiektów na plany schematyczne"));
+TEST(Redraw, EmptySceneIsWhite) {
+    const QImage image = RenderSurface(Scene{}, View{});
     for (int y = 0; y < kSurfaceSize; y += 7)
         ASSERT_EQ(ColumnsOf(image, y, kWhite).size(), size_t(kSurfaceSize)) << "row " << y;
-}
-
-TEST(Redraw, TitleCarriesTheDecodedCaption) {
-    Scene scene;
-    scene.ObjCaption = "semafor  wjazdowy";  // both spaces kept
-    QString title;
-    RenderSurface(scene, View{}, &title);
-    EXPECT_EQ(title, QString::fromUtf8("Katalog obiektów na plany schematyczne - semafor  wjazdowy"));
-    scene.ObjCaption = "\x9c\xb9";  // Windows-1250 "śą"
-    RenderSurface(scene, View{}, &title);
-    EXPECT_TRUE(title.endsWith(QString::fromUtf8(" - śą")));
 }
 
 TEST(Redraw, FillsPolygonsUnlessTransparentAndNeverPolylines) {

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Tab completion of katalog-tool, driven as bash drives it: the line split into COMP_WORDS as
 # readline splits it ("=" is a word of its own), the function called, COMPREPLY compared.
-# Usage: completion.sh SOURCE_DIR
+# The options each subcommand offers and the values listed come from the option table, as
+# katalog-completion --table prints it.
+# Usage: completion.sh COMPLETION_SCRIPT KATALOG_COMPLETION
 set -uo pipefail
-source=$1
+script=$1
+table=$(realpath "$2") || exit 1
 source /usr/share/bash-completion/bash_completion
-source "$source/packaging/completion/katalog-tool"
+source "$script"
 [ "$(complete -p katalog-tool)" = "complete -F _katalog_tool katalog-tool" ] || {
     echo "completion: katalog-tool is not bound to _katalog_tool" >&2
     exit 1
@@ -37,25 +40,33 @@ expect() {
     fi
 }
 
-expect 'katalog-tool ' '--help --version check diff dump render sheet'
+sorted() { printf '%s\n' "$@" | sort | xargs; }
+
+subcommands=()
+while read -r first rest; do
+    if [ "$first" = "=" ]; then
+        # "= OPTION VALUE...": the values listed after the option, in both spellings.
+        read -r option values <<<"$rest"
+        expect "katalog-tool render $option " "$(sorted $values)"
+        expect "katalog-tool diff $option=" "$(sorted $values)"
+        continue
+    fi
+    # "SUBCOMMAND OPTION...": "-" offers them all, "--" the long ones.
+    subcommands+=("$first")
+    read -ra options <<<"$rest"
+    expect "katalog-tool $first -" "$(sorted "${options[@]}")"
+    expect "katalog-tool $first --" "$(sorted $(printf '%s\n' "${options[@]}" | grep -- '^--'))"
+done < <("$table" --table)
+expect 'katalog-tool ' "$(sorted "${subcommands[@]}" --help --version)"
 expect 'katalog-tool r' 'render'
-expect 'katalog-tool check --' '--color --help --mono'
-expect 'katalog-tool dump -' '--color --help --text'
-expect 'katalog-tool render --' \
-    '--color --format --help --out-dir --scale --shift --tracks --zoom'
-expect 'katalog-tool render -' \
-    '--color --format --help --out-dir --scale --shift --tracks --zoom -o'
-expect 'katalog-tool sheet -' '--cell --color --columns --help --rows -o'
-expect 'katalog-tool diff --' '--color --help --mono --scale --shift --tracks --zoom'
-expect 'katalog-tool render --format ' 'png svg'
+expect 'katalog-tool check --warn neg' 'negative-radius negative-width'
 expect 'katalog-tool render --format=s' 'svg'
-expect 'katalog-tool render --tracks ' '0 1 2 3 4 5 6 7'
-expect 'katalog-tool diff --tracks=' '0 1 2 3 4 5 6 7'
 expect 'katalog-tool render --zoom ' ''
 # Operands: object files in any letter case and folders; sheet takes a folder only.
 expect 'katalog-tool check ' 'TARCZA.OBJ semafor.obj stacja'
 expect 'katalog-tool diff semafor.obj ' 'TARCZA.OBJ semafor.obj stacja'
 expect 'katalog-tool sheet ' 'stacja'
+expect 'katalog-tool find lodz ' 'stacja'
 expect 'katalog-tool render -o ' 'plan.png plan.svg stacja'
 expect 'katalog-tool render --out-dir ' 'stacja'
 expect 'katalog-tool render -o plan.png s' 'semafor.obj stacja'

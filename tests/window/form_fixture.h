@@ -20,6 +20,7 @@
 #include "file_list_box.h"
 #include "folder_doubles.h"
 #include "form1.h"
+#include "form_texts.h"
 #include "message_recorder.h"
 #include "redraw.h"
 #include "surface_widget.h"

@@ -10,6 +10,7 @@
 #include "fault_report.h"
 #include "in_order.h"
 #include "object_files.h"
+#include "path_text.h"
 #include "render.h"
 #include "usage.h"
 
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 
 // semafor.obj gives semafor.png: the name without its last ending, whatever the ending was.
 std::string ImageName(const fs::path& file, ImageFormat format) {
-    return file.stem().string() + (format == ImageFormat::Svg ? ".svg" : ".png");
+    return TextOfPath(file.stem()) + (format == ImageFormat::Svg ? ".svg" : ".png");
 }
 
 class Exporter {
@@ -33,12 +34,13 @@ public:
         std::vector<fs::path> files;
         for (const std::string& path : options_.paths) {
             std::error_code ignored;
-            if (!fs::is_directory(path, ignored)) {
-                files.emplace_back(path);
+            if (!fs::is_directory(PathOfText(path), ignored)) {
+                files.push_back(PathOfText(path));
                 continue;
             }
             try {
-                for (const std::string& name : ListObjectFiles(path)) files.push_back(fs::path(path) / name);
+                for (const std::string& name : ListObjectFiles(PathOfText(path)))
+                    files.push_back(PathOfText(JoinedPath(path, name)));
             } catch (const std::system_error& error) {
                 Raise(ReportFailure(err_, error.what()));
             }
@@ -57,13 +59,13 @@ public:
         std::vector<Target> targets;
         for (const fs::path& file : files) {
             const std::string name = ImageName(file, options_.format);
-            const auto [taken, fresh] = sources.emplace(name, file.string());
+            const auto [taken, fresh] = sources.emplace(name, TextOfPath(file));
             if (fresh) {
-                targets.push_back({(fs::path(options_.out_dir) / name).string(), {}});
+                targets.push_back({JoinedPath(options_.out_dir, name), {}});
             } else {
                 targets.push_back({{},
-                                   "not writing " + name + " for " + file.string() + ": it is the image of " +
-                                       taken->second});
+                                   "not writing " + name + " for " + TextOfPath(file) +
+                                       ": it is the image of " + taken->second});
             }
         }
         return targets;
@@ -83,7 +85,7 @@ public:
                 const Target& target = targets[i];
                 drawn.status = target.image.empty()
                                    ? ReportFailure(report, target.refusal)
-                                   : RenderObject(files[i].string(), target.image, options_.format,
+                                   : RenderObject(TextOfPath(files[i]), target.image, options_.format,
                                                   options_.settings, report);
                 drawn.report = std::move(report).str();
                 return drawn;

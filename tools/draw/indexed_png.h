@@ -3,6 +3,8 @@
 // Qt writes palette images with 8 bits a pixel (1 only for two-colour mono images), and deflating
 // those bytes is most of what a catalogue export costs; a drawing of white, black, grey and a few
 // colours needs 2 or 4.
+// The few chunks are written here by hand over zlib rather than through libpng: libpng would write
+// the same bytes, but the Windows build would then need a libpng cross-built beside Qt.
 
 #include <memory>
 #include <vector>

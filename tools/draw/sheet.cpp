@@ -13,6 +13,7 @@
 #include "in_order.h"
 #include "object_files.h"
 #include "page_saves.h"
+#include "path_text.h"
 #include "reader.h"
 #include "sheet_page.h"
 #include "usage.h"
@@ -27,10 +28,10 @@ SheetItem ReadItem(const std::string& folder, const std::string& name, bool Want
     SheetItem item;
     SheetEntry& entry = item.entry;
     entry.file_name = name;
-    const std::string path = (std::filesystem::path(folder) / name).string();
+    const std::string path = JoinedPath(folder, name);
     std::ostringstream report;
     try {
-        entry.fault = LoadObjectFile(entry.scene, path, WantColor);
+        entry.fault = LoadObjectFile(entry.scene, PathOfText(path), WantColor);
     } catch (const OpenError& error) {
         ReportFailure(report, error.what());
         entry.unreadable = true;
@@ -82,7 +83,7 @@ int WriteSheet(const SheetOptions& options, size_t count, const std::function<Sh
 int RunSheet(const SheetOptions& options, std::ostream& err, unsigned workers) {
     std::vector<std::string> names;
     try {
-        names = ListObjectFiles(options.folder);
+        names = ListObjectFiles(PathOfText(options.folder));
     } catch (const std::system_error& error) {
         return ReportFailure(err, error.what());
     }

@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "caption_text.h"
+#include "display_qstring.h"
 #include "palette_image.h"
 #include "redraw.h"
 #include "xml_text.h"
@@ -46,10 +46,9 @@ void FillRing(QPainter& painter, const QRect& rect, int width, const QColor& col
 }
 
 // A file name or caption as a label. SVG pages hold their labels as text, and XML cannot hold
-// every character a name may; the generator escapes markup itself.
-QString LabelText(const std::string& bytes) {
-    return XmlCharacters(QString::fromStdString(DisplayText(bytes)));
-}
+// every character a name may: the characters it cannot hold are shown as U+FFFD on both kinds of
+// page, so a label is cut short at the same place on each.
+QString LabelText(const std::string& bytes) { return XmlCharacters(DisplayQString(bytes)); }
 
 void DrawLabel(QPainter& painter, const QRect& line, const QString& text, const QColor& ink,
                Qt::TextElideMode elide) {

@@ -10,8 +10,6 @@ constexpr int kFrameInset = 3;  // from the cell's edge to the frame
 
 int SheetLayout::CellHeight() const { return SheetCellHeight(cell_); }
 
-int SheetLayout::PageCount(int objects) const { return (objects + CellsPerPage() - 1) / CellsPerPage(); }
-
 QSize SheetLayout::PageSize(int cells) const {
     const int rows = (cells + columns_ - 1) / columns_;
     return QSize(columns_ * cell_, rows * CellHeight());

@@ -18,8 +18,6 @@ public:
     SheetLayout(int columns, int cell, int rows) : columns_(columns), cell_(cell), rows_(rows) {}
 
     int CellsPerPage() const { return columns_ * rows_; }
-    // Pages needed for `objects` cells.
-    int PageCount(int objects) const;
     // A page that holds `cells` cells: full width, as many rows as they fill.
     QSize PageSize(int cells) const;
 

@@ -13,11 +13,13 @@
 
 namespace katalog {
 
-// A file of both folders whose objects differ.
+// A file whose objects differ between the folders: in both, or only in one of them.
 struct ChangedObject {
+    enum class Change { Changed, Added, Removed };
     std::string name;  // as listed: bytes
     size_t removed = 0;
     size_t added = 0;
+    Change change = Change::Changed;
 };
 
 // The drawing half's part of `diff -o`; the comparison itself needs no Qt.
@@ -26,16 +28,9 @@ public:
     virtual ~DiffPicture() = default;
     // The picture of two files' changes; says why when it cannot be written. Returns an ExitStatus.
     virtual int DrawFiles(const VariantReads& before, const VariantReads& after) = 0;
-    // The sheet of the changed objects of two folders; returns an ExitStatus.
+    // The sheet of the changed, added and removed objects of two folders; returns an ExitStatus.
     virtual int DrawFolders(const std::vector<ChangedObject>& changed) = 0;
 };
-
-// One line per difference of two reads of an object: "- " (only in OLD) or "+ " (only in NEW),
-// "[monochrome] " or "[colour] " when only that variant has it, and the caption or the element as
-// a line of the format in one spelling. The caption first, then segments, circles and polygons,
-// each in its list's order.
-std::vector<std::string> DifferenceLines(const VariantReads& before, const VariantReads& after,
-                                         Section variants);
 
 // Prints the differences to `out`, faults and failures to `err`. With options.out set, `picture`
 // draws them (the front, which has none, hands such a command line to the drawing half).

@@ -1,10 +1,7 @@
 #pragma once
-// `katalog-tool-draw`: the commands that draw (render, sheet) and everything else the front does
-// not run itself. It is installed with the helper programs (libexec/katalog/), and `katalog-tool`
-// hands it its command line.
-
-#include <string>
-#include <vector>
+// The front's start of `katalog-tool-draw`, the drawing half, which runs the commands that draw
+// (render, sheet, diff -o): it is installed with the helper programs (libexec/katalog/), and
+// `katalog-tool` hands it its command line.
 
 #include <string>
 #include <vector>

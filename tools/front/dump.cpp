@@ -1,5 +1,6 @@
 #include "dump.h"
 
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -8,6 +9,8 @@
 #include "dump_text.h"
 #include "fault_report.h"
 #include "json_text.h"
+#include "object_format.h"
+#include "read_fault.h"
 #include "run_on_input.h"
 #include "usage.h"
 
@@ -40,26 +43,24 @@ private:
     bool first_ = true;
 };
 
+template <class Element, size_t N>
+void AppendFields(JsonObject& object, const Element& element, std::span<const Field<Element>, N> fields) {
+    for (const Field<Element>& field : fields) {
+        if (field.real != nullptr)
+            object.Real(field.name, element.*field.real);
+        else
+            object.Integer(field.name, element.*field.integer);
+    }
+}
+
 void AppendSegment(std::string& json, const TSegment& s) {
     JsonObject object(json);
-    object.Real("x1", s.X1);
-    object.Real("y1", s.Y1);
-    object.Real("x2", s.X2);
-    object.Real("y2", s.Y2);
-    object.Real("width", s.Width);
-    object.Integer("color", s.Color);
-    object.Integer("layer", s.Layer);
+    AppendFields(object, s, std::span(kSegmentFields));
 }
 
 void AppendCircle(std::string& json, const TCircle& c) {
     JsonObject object(json);
-    object.Real("x", c.X);
-    object.Real("y", c.Y);
-    object.Real("radius", c.Radius);
-    object.Real("width", c.Width);
-    object.Integer("penColor", c.PenColor);
-    object.Integer("fillColor", c.FillColor);
-    object.Integer("layer", c.Layer);
+    AppendFields(object, c, std::span(kCircleFields));
 }
 
 void AppendPoly(std::string& json, const TPoly& p) {
@@ -75,11 +76,11 @@ void AppendPoly(std::string& json, const TPoly& p) {
         points += ']';
     }
     points += ']';
-    object.Real("width", p.Width);
-    object.Integer("penColor", p.PenColor);
-    object.Integer("fillColor", p.FillColor);
+    // Every poly with the polygon's tail, and "closed" before its last field, the layer.
+    const std::span tail(kPolygonTail);
+    AppendFields(object, p, tail.first<std::size(kPolygonTail) - 1>());
     object.Boolean("closed", p.Closed);
-    object.Integer("layer", p.Layer);
+    AppendFields(object, p, tail.last<1>());
 }
 
 // `"key": [...]`, one element per line, each flushed to `out` once written.
@@ -110,8 +111,8 @@ std::string ErrorJson(const std::optional<ReadFault>& fault) {
     return json;
 }
 
-}  // namespace
-
+// {"caption", "segments", "circles", "polys", "error"} written to `out` element by element, so
+// a large scene never becomes one large string.
 void WriteSceneJson(std::ostream& out, const Scene& scene, const std::optional<ReadFault>& fault) {
     std::string caption = "{";
     AppendJsonString(caption, "caption");
@@ -125,6 +126,8 @@ void WriteSceneJson(std::ostream& out, const Scene& scene, const std::optional<R
     WriteArray<TPoly>(out, "polys", scene.Polys, AppendPoly);
     out << ",\n\"error\": " << ErrorJson(fault) << "}\n";
 }
+
+}  // namespace
 
 int RunDump(const DumpOptions& options, std::ostream& out, std::ostream& err) {
     if (options.text) return RunDumpText(options.file, out, err);

@@ -3,6 +3,7 @@
 #include "check.h"
 #include "diff.h"
 #include "dump.h"
+#include "find.h"
 #include "in_order.h"
 #include "usage.h"
 
@@ -29,6 +30,8 @@ std::optional<int> RunWithoutDrawing(std::span<const std::string_view> args, Com
     if (const auto* diff = std::get_if<DiffOptions>(&command); diff && diff->out.empty()) {
         return RunDiff(*diff, out, err, nullptr, MachineCores());
     }
+    if (const auto* find = std::get_if<FindOptions>(&command))
+        return RunFind(*find, out, err, MachineCores());
     return std::nullopt;
 }
 

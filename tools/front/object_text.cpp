@@ -1,6 +1,11 @@
 #include "object_text.h"
 
+#include <cstdint>
+#include <cstdio>
+
 #include "json_text.h"
+#include "object_format.h"
+#include "tokens.h"
 
 namespace katalog {
 
@@ -16,35 +21,59 @@ void Integer(std::string& text, int32_t value) {
     text += std::to_string(value);
 }
 
+// A colour by its name, else as 0x and six hexadecimal digits (RRGGBB read backwards: the value
+// is 0x00BBGGRR), or eight for a value outside the colours, which reads back as the same pattern.
+void Colour(std::string& text, int32_t value) {
+    text += ' ';
+    if (const ColorName* color = ColorNameOf(value)) {
+        text += color->name;
+        return;
+    }
+    const auto bits = static_cast<uint32_t>(value);
+    char hex[12];
+    std::snprintf(hex, sizeof hex, bits <= 0xFFFFFFu ? "0x%06X" : "0x%08X", bits);
+    text += hex;
+}
+
+// The integer fields that hold a colour: "color", "penColor", "fillColor".
+constexpr bool IsColourField(std::string_view name) { return name == "color" || name.ends_with("Color"); }
+
+template <class Element, size_t N>
+void AppendFields(std::string& text, const Element& element, const Field<Element> (&fields)[N]) {
+    for (const Field<Element>& field : fields) {
+        if (field.real != nullptr)
+            Real(text, element.*field.real);
+        else if (IsColourField(field.name))
+            Colour(text, element.*field.integer);
+        else
+            Integer(text, element.*field.integer);
+    }
+}
+
 }  // namespace
 
 void AppendElementText(std::string& text, const TSegment& segment) {
-    text += "line";
-    for (const float value : {segment.X1, segment.Y1, segment.X2, segment.Y2, segment.Width})
-        Real(text, value);
-    Integer(text, segment.Color);
-    Integer(text, segment.Layer);
+    text += KeywordText(Keyword::Line);
+    AppendFields(text, segment, kSegmentFields);
 }
 
 void AppendElementText(std::string& text, const TCircle& circle) {
-    text += "circle";
-    for (const float value : {circle.X, circle.Y, circle.Radius, circle.Width}) Real(text, value);
-    Integer(text, circle.PenColor);
-    Integer(text, circle.FillColor);
-    Integer(text, circle.Layer);
+    text += KeywordText(Keyword::Circle);
+    AppendFields(text, circle, kCircleFields);
 }
 
 void AppendElementText(std::string& text, const TPoly& poly) {
-    text += poly.Closed ? "polygon " : "polyline ";
+    text += KeywordText(PolyKeyword(poly.Closed));
+    text += ' ';
     text += std::to_string(poly.Points.size());
     for (const TVertex& vertex : poly.Points) {
         Real(text, vertex.X);
         Real(text, vertex.Y);
     }
-    Real(text, poly.Width);
-    Integer(text, poly.PenColor);
-    if (poly.Closed) Integer(text, poly.FillColor);
-    Integer(text, poly.Layer);
+    if (poly.Closed)
+        AppendFields(text, poly, kPolygonTail);
+    else
+        AppendFields(text, poly, kPolylineTail);
 }
 
 void AppendElementText(std::string& text, const Scene& scene, ElementRef element) {
@@ -59,7 +88,8 @@ void AppendElementText(std::string& text, const Scene& scene, ElementRef element
 }
 
 void AppendCaptionText(std::string& text, const std::string& caption) {
-    text += "caption ";
+    text += KeywordText(Keyword::Caption);
+    text += ' ';
     text += caption;
 }
 

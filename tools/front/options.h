@@ -12,12 +12,15 @@
 #include "read_fault.h"
 #include "sheet_limits.h"
 #include "view_geometry.h"
+#include "warnings.h"
 
 namespace katalog {
 
 struct CheckOptions {
     Section variants = Section::Both;  // both, or the one --mono or --color names
-    std::vector<std::string> paths;    // files and folders; "-" is standard input
+    WarningSet warnings = DefaultWarnings();
+    bool strict = false;             // a warning makes the exit status 1
+    std::vector<std::string> paths;  // files and folders; "-" is standard input
 };
 
 struct DumpOptions {
@@ -77,11 +80,17 @@ struct DiffOptions {
     std::string after;                      // NEW
 };
 
+// find QUERY... FOLDER: the objects of FOLDER whose names or captions hold every word.
+struct FindOptions {
+    std::string query;  // the QUERY words joined by spaces
+    std::string folder;
+};
+
 struct HelpRequest {};
 struct VersionRequest {};
 
 using Command = std::variant<HelpRequest, VersionRequest, CheckOptions, DumpOptions, RenderOptions,
-                             ExportOptions, SheetOptions, DiffOptions>;
+                             ExportOptions, SheetOptions, DiffOptions, FindOptions>;
 
 // Wrong arguments: `what()` says which, for stderr before the usage.
 class UsageError : public std::runtime_error {
@@ -91,5 +100,65 @@ public:
 
 // `args` are the arguments after the program name. "--help" anywhere asks for help.
 Command ParseCommandLine(std::span<const std::string_view> args);
+
+// The options of the command line, one row each: parsing, the usage's option list, the errors and
+// the shell's completion all read them from here, so adding an option is adding a row.
+enum class OptionId {
+    Color,
+    Mono,
+    Text,
+    Strict,
+    NoWarnings,
+    Warn,
+    NoWarn,
+    Zoom,
+    Shift,
+    Tracks,
+    Out,
+    OutDir,
+    Scale,
+    Format,
+    Columns,
+    Cell,
+    Rows,
+    Help,
+    Version
+};
+
+// What an option's value is, which is also what the shell offers for it.
+enum class ValueKind {
+    None,     // a switch
+    Integer,  // a whole number from `low` to `high`
+    Real,     // a real number
+    Choice,   // one of `choices`, or when they are empty one of the whole numbers `low` to `high`
+    Image,    // an image file to write
+    Folder,
+};
+
+struct OptionRow {
+    OptionId id;
+    std::string_view name;
+    std::string_view value;  // the value's name in the usage; empty for a switch
+    ValueKind kind;
+    std::string_view subcommands;  // those that take it, separated by spaces; empty: none, it stands alone
+    double low = 0;                // the range of a number, and its default, for the usage and the errors
+    double high = 0;
+    double fallback = 0;
+    std::string_view choices;  // separated by spaces
+    // The usage's text; "{low}", "{high}", "{default}" and "{page}" stand for the numbers, and each
+    // "\n" starts a line under the first.
+    std::string_view help;
+};
+
+std::span<const OptionRow> OptionTable();
+const OptionRow& RowOf(OptionId id);
+// The subcommands, in the order the usage and the completion list them.
+std::span<const std::string_view> Subcommands();
+// Whether `row` belongs to `subcommand`.
+bool TakesOption(const OptionRow& row, std::string_view subcommand);
+// A number as the usage writes it: "4", "0.5".
+std::string NumberText(double value);
+// The option list of the usage, from the table.
+std::string OptionsHelp();
 
 }  // namespace katalog

@@ -1,15 +1,40 @@
 #include "usage.h"
 
+#include <string>
+
+#include "options.h"
+#include "warnings.h"
+
 namespace katalog {
 
+namespace {
+
+// WARNINGS: each warning's name, whether it is on by default, and why, from the warnings' table.
+std::string WarningsText() {
+    std::string text = "WARNINGS of check (--warn NAME, --no-warn NAME, --no-warnings, --strict):\n";
+    for (const WarningRule& rule : WarningRules()) {
+        text += "  " + std::string(rule.name) + (rule.on_by_default ? " (on)" : " (off)") + "\n";
+        std::string_view why = rule.why;
+        while (!why.empty()) {
+            const size_t end = why.find('\n');
+            text += "      " + std::string(why.substr(0, end)) + "\n";
+            why = end == std::string_view::npos ? std::string_view() : why.substr(end + 1);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string_view UsageText() {
-    return R"(Usage: katalog-tool check [--color | --mono] PATH...
+    static const std::string text = R"(Usage: katalog-tool check [--color | --mono] [WARNINGS...] PATH...
   or:  katalog-tool dump [--color] FILE
   or:  katalog-tool dump --text FILE
   or:  katalog-tool render [--color] [VIEW...] -o OUT FILE
   or:  katalog-tool render [--color] [VIEW...] [--format F] --out-dir DIR PATH...
   or:  katalog-tool sheet [--color] [--columns N] [--cell PX] [--rows R] -o OUT FOLDER
   or:  katalog-tool diff [--color | --mono] [VIEW...] [-o OUT] OLD NEW
+  or:  katalog-tool find QUERY... FOLDER
   or:  katalog-tool --help | --version
 
 Object files for schematic plans: lint them, show what they hold, draw them.
@@ -20,15 +45,20 @@ Object files for schematic plans: lint them, show what they hold, draw them.
            line per faulty line, PATH:LINE: DETAIL, where DETAIL names the keyword, the
            field, the token and why it failed, and the variant when only one variant
            reads that line. Clean files print nothing.
+           Also prints warnings about lines that read but are likely mistakes, as
+           PATH:LINE: warning: DETAIL [NAME], at most one per line (the first in the
+           list below that applies), before the file's faults. Warnings leave the
+           exit status alone unless --strict is given.
   dump     Prints the scene read from FILE as one JSON object: caption, segments,
            circles, polys, and error (null, or the faulty line and its message).
            With --text, prints FILE as an object file in one spelling instead, both
            variants: captions first, then one element per line in file order under
            the section that reads it, each real as the shortest decimal that reads
            back as the same single-precision value (0.1, not 0.100000001),
-           colours as decimal numbers, ignored lines left out. Files that read the
-           same give the same text (a text conversion for git). A faulty line is
-           named in a closing "#" comment, and the exit status stays 0.
+           colours by name, else as 0x and six hexadecimal digits, ignored lines
+           left out. Files that read the same give the same text (a text conversion
+           for git). The element a faulty line added is preceded by a comment line,
+           "# faulty line N: DETAIL", and the exit status stays 0.
   render   Draws FILE onto the 600 x 600 surface exactly as the viewer shows it and
            writes it as PNG, or as SVG with the same shapes as vectors (chosen by the
            ending of OUT). A faulty file is drawn as far as it was read.
@@ -49,46 +79,33 @@ Object files for schematic plans: lint them, show what they hold, draw them.
            one spelling, with "[monochrome] " or "[colour] " when only that variant
            has it; the caption first, then segments, circles and polygons. For two
            folders, pairs the object files by name and prints a line for each
-           file removed, added, or changed (with its counts of differences).
+           file removed, added, or changed (with its counts of differences); faults
+           of every file read are reported. An element a faulty line added is
+           preceded by a "# faulty line N: DETAIL" line. Colours are written by
+           name, else as 0x and six hexadecimal digits.
            With -o, draws both versions at the viewer's mapping: common elements
            light grey, removed red, added green (the colour variant with --color,
-           else the monochrome one); for folders, a sheet of the changed objects
-           only, laid out as by sheet (none when nothing changed).
+           else the monochrome one); for folders, a sheet laid out as by sheet: a
+           key to the inks, then every changed, added (all green) and removed (all
+           red) object, labelled with what happened. When nothing differs, no
+           picture is written, and standard error says so.
+  find     Prints the object files of FOLDER whose name or caption holds every
+           QUERY word, letter case and Polish letters ignored ("lodz" finds
+           "Łódź"), one per line as NAME<TAB>CAPTION (a third field holds the colour
+           variant's caption when it differs), best first: a whole word of the name,
+           then the start of the name, then inside the name, then a caption; equals
+           in list order. The viewer's search field finds the same.
 
+)" + WarningsText() + R"(
 VIEW is any of --zoom, --shift, --tracks and --scale: the view that render and
 diff draw, as the viewer shows it. OUT ends in .png or .svg, which chooses the
 format; PATH is a FILE or a FOLDER.
 
 Options:
-  --color      read the colour variant (dump, render, sheet; check, diff: only the
-               colour variant)
-  --mono       check, diff: only the monochrome variant
-  --text       dump: the file in one spelling instead of JSON
-  --zoom P     the zoom slider position, 0 to 40 (default 13)
-  --shift S    the sideways shift in world units, a real number written with "."
-               or "," (default 0)
-  --tracks N   the track guides, by the viewer's drop-down: its position from 0 or
-               its text; 0 or "--" none, 1 or "międzytorze" two tracks either side
-               of the object, 2 "1 tor", 3 "2 tory", 4 "3 tory", 5 "4 tory",
-               6 "5 torów", 7 "6 torów" (default 0); --tracks 3 is "2 tory"
-  -o OUT       the image to write: OUT.png or OUT.svg (sheet: its first page)
-  --out-dir DIR  render: the folder for one image per object
-  --scale K    render: the device pixel ratio of the screen to draw for, a real
-               number from 1 to 4 written with "." (default 1): the surface is
-               drawn as the viewer draws it on such a screen, Round(300 K) x 2
-               pixels wide (K = 2: 1200 x 1200), never stretched
-  --format F   render --out-dir: png (default) or svg
-  --columns N  sheet: cells in a row (default 6, or as many as there are objects)
-  --cell PX    sheet: the width of a cell in pixels, 64 to 600 (default 200); the
-               object is fitted into a square 20 pixels smaller, the labels go below
-  --rows R     sheet: rows on a page (default 20, or as many as fit); pages stay
-               within 8192 pixels each way, which bounds N and R for a given PX
-  --help       this text
-  --version    the version
-
+)" + OptionsHelp() + R"(
 FILE may be "-" for standard input (not with --out-dir). Faults are reported as
 PATH:LINE: DETAIL on standard output by check and on standard error by dump, render,
-sheet and diff.
+sheet, diff and find.
 
 Images are written to a hidden file beside OUT and then renamed to OUT: a write that
 fails leaves the image that was there, and says why. A symbolic link at OUT is
@@ -100,6 +117,7 @@ Exit status (diff: 0 the same, 1 different, 2 trouble):
   2  a file could not be opened or written, a folder could not be read (sheet:
      or holds no object files), or the arguments are wrong
 )";
+    return text;
 }
 
 std::string_view SynopsisText() {
