@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "redraw.h"
+#include "form_texts.h"
 
 namespace katalog {
 
