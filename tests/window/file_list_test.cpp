@@ -44,8 +44,10 @@ TEST_F(FileListTest, AFaultyFileIsReportedOncePerSelectionAndKeepsWhatWasRead) {
 
     ClickRow(0);
     EXPECT_EQ(recorder_.messages, QStringList{message});
-    // The box's details say what the command-line check says about the line.
-    EXPECT_EQ(recorder_.details, QStringList{R"(line: field 3 (x2): "x" is not a real number)"});
+    // The box's details say in Polish what the command-line check says about the line.
+    EXPECT_EQ(recorder_.details,
+              QStringList{QString::fromStdString((Folder() / "bad.obj").string()) +
+                          QStringLiteral(":3: line, pole 3 (x2): „x” nie jest liczbą rzeczywistą")});
     EXPECT_EQ(form.windowTitle(), Title("Zły"));
     ASSERT_EQ(form.CurrentScene().Segments.size(), 2u);
     EXPECT_EQ(form.CurrentScene().Segments[1].X1, 1.0f);

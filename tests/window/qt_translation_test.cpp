@@ -76,10 +76,11 @@ TEST_F(QtTranslationTest, ABoxSpeaksPolishUnderTheWindowsTitle) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("Katalog obiektów na plany schematyczne - Sygnał"));
     window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
     const auto shown = [&] {
+        // The box stands over the window the user works in.
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         struct Seen {
             QString title, details_button, details;
             Qt::TextFormat format = Qt::AutoText;
