@@ -46,6 +46,7 @@ void FileListBox::ReadDirectory(const std::filesystem::path& directory) {
     }
     reported_row_ = -1;
     pressed_on_selected_row_ = -1;
+    emit Listed();
     emit Change();
 }
 
@@ -64,6 +65,20 @@ std::optional<std::filesystem::path> FileListBox::SelectedPath() const {
     if (row < 0) return std::nullopt;
     // On this platform a path is bytes: the name opens exactly as the folder spells it.
     return directory_ / item(row)->data(kNameRole).toByteArray().toStdString();
+}
+
+std::string FileListBox::NameAt(int row) const {
+    return item(row)->data(kNameRole).toByteArray().toStdString();
+}
+
+void FileListBox::SelectRow(int row) {
+    if (row < 0 || row >= count()) return;
+    if (row == SelectedRow()) {
+        emit Click();
+        return;
+    }
+    setCurrentRow(row);
+    scrollToItem(item(row));
 }
 
 void FileListBox::mousePressEvent(QMouseEvent* event) {

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include <QListWidget>
 
@@ -38,7 +39,15 @@ public:
     // The selected file's full path, or none when no file is selected.
     std::optional<std::filesystem::path> SelectedPath() const;
 
+    // The name (bytes) of the file in `row`.
+    std::string NameAt(int row) const;
+
+    // Selects `row` as a click on it does: a change, or a click when it is selected already.
+    void SelectRow(int row);
+
 signals:
+    // A folder was read into the list; its change report follows.
+    void Listed();
     void Change();
     void Click();
 
