@@ -20,6 +20,7 @@
 
 #include "busy_cursor.h"
 #include "canvas.h"
+#include "caption_index.h"
 #include "coordinate_tip.h"
 #include "dropped_path.h"
 #include "error_texts.h"
@@ -32,6 +33,7 @@
 #include "read_fault.h"
 #include "reader.h"
 #include "redraw.h"
+#include "search_panel.h"
 #include "shift_text.h"
 #include "start_folder.h"
 #include "surface_widget.h"
@@ -162,6 +164,11 @@ void TForm1::AttachHandlers() {
     connect(&selected_file_watch_, &FileWatch::Saved, this, &TForm1::FileListBox1Click);
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, &TForm1::OpenFolderKey);
     new CoordinateTip(Image1, view_);
+    // Search is laid over the list, never moving a control.
+    auto* index = new CaptionIndex(*FileListBox1);
+    connect(&selected_file_watch_, &FileWatch::Saved, index,
+            [this, index] { index->Refresh(static_cast<size_t>(FileListBox1->currentRow())); });
+    new SearchPanel(*this, *FileListBox1, *index);
     Image1->OnRatioChange([this] { Guarded([this] { RedrawView(); }); });
 }
 
