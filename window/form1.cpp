@@ -29,6 +29,7 @@
 #include "folder_chooser.h"
 #include "folder_memory.h"
 #include "form_texts.h"
+#include "list_growth.h"
 #include "messages.h"
 #include "read_fault.h"
 #include "reader.h"
@@ -164,11 +165,13 @@ void TForm1::AttachHandlers() {
     connect(&selected_file_watch_, &FileWatch::Saved, this, &TForm1::FileListBox1Click);
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, &TForm1::OpenFolderKey);
     new CoordinateTip(Image1, view_);
-    // Search is laid over the list, never moving a control.
+    // Search and a growing list are laid around the controls, never moving them at this size.
     auto* index = new CaptionIndex(*FileListBox1);
     connect(&selected_file_watch_, &FileWatch::Saved, index,
             [this, index] { index->Refresh(static_cast<size_t>(FileListBox1->currentRow())); });
-    new SearchPanel(*this, *FileListBox1, *index);
+    auto* search = new SearchPanel(*this, *FileListBox1, *index);
+    new ListGrowth(*this, *FileListBox1, {Button1, CheckBox1, ComboBox1, Label1, Edit1, TrackBar1},
+                   [search](const QRect& list_area) { search->Place(list_area); });
     Image1->OnRatioChange([this] { Guarded([this] { RedrawView(); }); });
 }
 

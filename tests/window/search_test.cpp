@@ -1,4 +1,5 @@
-// The search field over the list and the captions in the list's tips.
+// The search field over the list, the captions in the list's tips, and the list that grows with
+// the window.
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -150,6 +151,32 @@ TEST_F(SearchTest, TipsShowTheCaptions) {
               QStringLiteral("Przed błędem\nBłąd składni we wczytywanym pliku w linii 2\n") + where +
                   "uszkodzony.obj");
     EXPECT_EQ(tip("Łącznik.obj"), where + QStringLiteral("Łącznik.obj"));
+}
+
+// At the start size every control is where it was made; enlarged, the list grows down and the
+// controls under it follow its bottom; the drawing area stays.
+TEST_F(SearchTest, EnlargedWindowGrowsTheListOnly) {
+    TForm1& form = Open();
+    const auto places = [&] {
+        return std::vector<QRect>{form.Image1->geometry(),    form.FileListBox1->geometry(),
+                                  form.Button1->geometry(),   form.CheckBox1->geometry(),
+                                  form.ComboBox1->geometry(), form.Label1->geometry(),
+                                  form.Edit1->geometry(),     form.TrackBar1->geometry()};
+    };
+    const std::vector<QRect> start = places();
+    EXPECT_EQ(form.size(), QSize(784, 600));
+    EXPECT_EQ(start[1], QRect(608, 8, 169, 489));
+    form.resize(1000, 800);
+    QCoreApplication::processEvents();
+    const std::vector<QRect> grown = places();
+    EXPECT_EQ(grown[0], start[0]);
+    EXPECT_EQ(grown[1], QRect(608, 8, 169, 689));
+    for (size_t k = 2; k < start.size(); ++k) EXPECT_EQ(grown[k], start[k].translated(0, 200)) << k;
+    Search(QString());
+    EXPECT_EQ(Results()->geometry().bottom(), grown[1].bottom());
+    form.resize(784, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(places(), start);
 }
 
 }  // namespace
