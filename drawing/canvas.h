@@ -1,7 +1,7 @@
 #pragma once
 // The drawing surface the scene is painted through: a pen and a brush whose state persists from
 // one call to the next, and the handful of operations the drawing needs, over a QPainter (on a
-// QImage or an SVG generator).
+// QImage or the SVG paint device of tools/draw).
 //
 // Rules kept here: a pen width of 0 or 1 draws the one-pixel line; a negative width is ignored
 // (the pen keeps its width); setting the brush colour makes a clear brush solid; a clear brush

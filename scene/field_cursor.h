@@ -24,7 +24,10 @@ public:
     // `rest` is the line after its keyword; the line itself starts at `line` (a field near the
     // line's end is read with a word that reaches back into the line, never outside it).
     explicit FieldCursor(std::string_view rest, const char* line = nullptr)
-        : pos_(rest.data()), end_(rest.data() + rest.size()), line_(line != nullptr ? line : rest.data()) {}
+        : pos_(rest.data()),
+          end_(rest.data() + rest.size()),
+          line_(line != nullptr ? line : rest.data()),
+          fields_begin_(rest.data()) {}
 
     // Each stores into `out` only when the field converts, and says whether it did.
     [[gnu::always_inline]] bool Real(float& out) {
@@ -86,11 +89,16 @@ private:
 
     size_t BytesLeft() const { return static_cast<size_t>(end_ - pos_); }
 
+    // For a polygon or polyline line whose fields after its count of `points` are more or fewer
+    // than the count asks for: how many pairs it holds against its count; else nothing.
+    std::string PairsAgainstCount(Shape shape, size_t points) const;
+
     enum class CountFault { None, Negative, BeyondLine };
 
     const char* pos_;
     const char* end_;
     const char* line_;
+    const char* fields_begin_;           // the first field's start
     const char* field_begin_ = nullptr;  // where the last field taken starts
     int64_t field_ = 0;
     FieldError error_ = FieldError::None;

@@ -1,5 +1,6 @@
 #include "line_use.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "fields.h"
@@ -10,6 +11,10 @@
 namespace katalog::parsing {
 
 namespace {
+
+// Of a line that is no element or caption line, the beginning a watcher may look at for a
+// misspelt keyword or a stray tab: a few tokens, so a bounded and small amount.
+constexpr size_t kIgnoredLineSeen = 32;
 
 // Where field `field` of `text` ends (the keyword is field 0), or kWholeLine when no space ends
 // it yet.
@@ -38,7 +43,8 @@ template <bool KeepCaption>
 size_t UsedLength(std::string_view text) {
     const size_t keyword_end = text.find(' ');
     if (keyword_end == std::string_view::npos) {
-        return text.size() > kLongestKeyword ? kLongestKeyword + 1 : LineSource::kWholeLine;
+        return text.size() > kLongestKeyword ? std::min(text.size(), kIgnoredLineSeen)
+                                             : LineSource::kWholeLine;
     }
     const Keyword keyword = ClassifyKeyword(text.substr(0, keyword_end));
     switch (keyword) {
@@ -62,6 +68,7 @@ size_t UsedLength(std::string_view text) {
             return FieldEnd(text, 1 + 2 * static_cast<uint64_t>(count) + tail);
         }
         case Keyword::Other:
+            return std::max(keyword_end, std::min(text.size(), kIgnoredLineSeen));
         case Keyword::Monochrome:
         case Keyword::Colored:
         case Keyword::Both:

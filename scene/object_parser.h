@@ -3,7 +3,9 @@
 // elements to a sink: the Scene itself, or one that keeps nothing (the check). A sink offers
 // AppendSegment(), AppendCircle() and AppendPoly(), each returning a new zero-filled element to
 // fill in place, and SetCaption(text). A sink that drops the caption says so with
-// `static constexpr bool kKeepsCaption = false`, and a long caption line then streams past.
+// `static constexpr bool kKeepsCaption = false`, and a long caption line then streams past. A sink
+// that watches lines offers Seen(line, section, text, keyword), called for every admitted line
+// that is ignored or adds an element without a fault, right after it is read.
 
 #include <cstddef>
 #include <new>
@@ -21,6 +23,13 @@
 namespace katalog {
 
 namespace parsing {
+
+template <class Sink>
+constexpr bool WatchesLines() {
+    return requires(Sink & sink) {
+        sink.Seen(uint64_t{}, Section::Both, std::string_view(), Keyword::Other);
+    };
+}
 
 template <class Sink>
 constexpr bool KeepsCaption() {
@@ -84,6 +93,7 @@ std::optional<ReadFault> ParseObjectLines(LineSource& lines, Sink& sink, bool Wa
                 return LineFault(line, section, "cannot be read: " + lines.ReadError().message());
             }
 
+            const std::string_view text = rest;
             const char* const line_begin = rest.data();
             const Keyword keyword = ClassifyKeyword(NextToken(rest));
             if (keyword == Keyword::Both) section = Section::Both;
@@ -121,6 +131,9 @@ std::optional<ReadFault> ParseObjectLines(LineSource& lines, Sink& sink, bool Wa
                     break;
             }
             if (!read) return fields.Fault(line, section, shape, points);
+            if constexpr (parsing::WatchesLines<Sink>()) {
+                if (keyword != Keyword::Caption) sink.Seen(line, section, text, keyword);
+            }
         }
     } catch (const std::bad_alloc&) {
         return LineFault(line, section, "ran out of memory");

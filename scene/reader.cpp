@@ -48,6 +48,43 @@ public:
     std::string caption;
 };
 
+// Keeps nothing either, and shows each line read to a watcher with the element it added.
+class WatchingSink : public DiscardingSink {
+public:
+    explicit WatchingSink(LineWatcher& watcher) : watcher_(watcher) {}
+
+    TSegment& AppendSegment() {
+        TSegment& segment = DiscardingSink::AppendSegment();
+        seen_.segment = &segment;
+        return segment;
+    }
+    TCircle& AppendCircle() {
+        TCircle& circle = DiscardingSink::AppendCircle();
+        seen_.circle = &circle;
+        return circle;
+    }
+    TPoly& AppendPoly() {
+        TPoly& poly = DiscardingSink::AppendPoly();
+        seen_.poly = &poly;
+        return poly;
+    }
+
+    // Section lines are not shown; an ignored line added no element, so all three stay null.
+    void Seen(uint64_t line, Section section, std::string_view text, Keyword keyword) {
+        if (keyword != Keyword::Monochrome && keyword != Keyword::Colored && keyword != Keyword::Both) {
+            seen_.line = line;
+            seen_.section = section;
+            seen_.text = text;
+            watcher_.Seen(seen_);
+        }
+        seen_ = SeenLine{};
+    }
+
+private:
+    LineWatcher& watcher_;
+    SeenLine seen_;
+};
+
 class OpenFile {
 public:
     explicit OpenFile(const std::filesystem::path& path) {
@@ -187,6 +224,17 @@ CaptionReading ReadObjectCaption(const std::filesystem::path& path, bool WantCol
     CaptionSink sink;
     std::optional<ReadFault> fault = ReadFile(path, sink, WantColor);
     return {std::move(sink.caption), std::move(fault)};
+}
+
+std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool WantColor,
+                                         LineWatcher& watcher) {
+    WatchingSink sink(watcher);
+    return ReadFile(path, sink, WantColor);
+}
+
+std::optional<ReadFault> CheckObjectText(std::string_view bytes, bool WantColor, LineWatcher& watcher) {
+    WatchingSink sink(watcher);
+    return ReadText(bytes, sink, WantColor);
 }
 
 }  // namespace katalog

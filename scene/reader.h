@@ -15,6 +15,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "line_watch.h"
 #include "ordered_scene.h"
 #include "read_fault.h"
 #include "scene.h"
@@ -60,5 +61,11 @@ struct CaptionReading {
     std::optional<ReadFault> fault;
 };
 CaptionReading ReadObjectCaption(const std::filesystem::path& path, bool WantColor);
+
+// The same check read in one go, showing `watcher` every line it admits and reads (see SeenLine),
+// in file order, as it streams.
+std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool WantColor,
+                                         LineWatcher& watcher);
+std::optional<ReadFault> CheckObjectText(std::string_view bytes, bool WantColor, LineWatcher& watcher);
 
 }  // namespace katalog

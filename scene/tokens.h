@@ -46,29 +46,39 @@ struct ColorName {
     int32_t value;
 };
 
+// Every colour name of the format.
+inline constexpr ColorName kColorNames[] = {{"white", "16777215", 16777215}, {"black", "0", 0},
+                                            {"orange", "33023", 33023},      {"red", "255", 255},
+                                            {"green", "57344", 57344},       {"blue", "16744448", 16744448},
+                                            {"gray", "12632256", 12632256},  {"transparent", "-1", -1}};
+
 // The colour that `token` names (exact, case-sensitive), or null.
 inline const ColorName* FindColorName(std::string_view token) {
-    static constexpr ColorName kRed{"red", "255", 255}, kBlue{"blue", "16744448", 16744448},
-        kGray{"gray", "12632256", 12632256}, kBlack{"black", "0", 0}, kWhite{"white", "16777215", 16777215},
-        kGreen{"green", "57344", 57344}, kOrange{"orange", "33023", 33023},
-        kTransparent{"transparent", "-1", -1};
+    const auto named = [&](size_t i) { return token == kColorNames[i].name ? &kColorNames[i] : nullptr; };
     switch (token.size()) {
         case 3:
-            return token == kRed.name ? &kRed : nullptr;
+            return named(3);
         case 4:
-            return token == kBlue.name ? &kBlue : token == kGray.name ? &kGray : nullptr;
+            return token == kColorNames[5].name ? &kColorNames[5] : named(6);
         case 5:
-            return token == kBlack.name   ? &kBlack
-                   : token == kWhite.name ? &kWhite
-                   : token == kGreen.name ? &kGreen
-                                          : nullptr;
+            return token == kColorNames[0].name   ? &kColorNames[0]
+                   : token == kColorNames[1].name ? &kColorNames[1]
+                                                  : named(4);
         case 6:
-            return token == kOrange.name ? &kOrange : nullptr;
+            return named(2);
         case 11:
-            return token == kTransparent.name ? &kTransparent : nullptr;
+            return named(7);
         default:
             return nullptr;
     }
+}
+
+// The colour name whose value is `value`, or null.
+inline const ColorName* ColorNameOf(int32_t value) {
+    for (const ColorName& color : kColorNames) {
+        if (color.value == value) return &color;
+    }
+    return nullptr;
 }
 
 // The decimal text of the colour that `token` names, or `token` itself.

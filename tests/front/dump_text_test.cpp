@@ -54,15 +54,45 @@ TEST(DumpText, WritesTheSectionsElementsInFileOrderAndOneSpelling) {
               "colored\n"
               "caption Semafor kolorowy\n"
               "both\n"
-              "line 0 0 10 0.5 1 0 0\n"
+              "line 0 0 10 0.5 1 black 0\n"
               "monochrome\n"
-              "circle 1 1 1 0.25 0 16777215 1\n"
+              "circle 1 1 1 0.25 black white 1\n"
               "colored\n"
-              "circle 1 1 1 0.25 255 65280 1\n"
+              "circle 1 1 1 0.25 red 0x00FF00 1\n"
               "both\n"
-              "polygon 3 0 0 1 0 0 1 0.5 16711680 12632256 2\n"
-              "line 0 0 10 0.5 1 0 0\n"
-              "polyline 2 -1 -1 1 1 0.5 57344 -1\n");
+              "polygon 3 0 0 1 0 0 1 0.5 0xFF0000 gray 2\n"
+              "line 0 0 10 0.5 1 black 0\n"
+              "polyline 2 -1 -1 1 1 0.5 green -1\n");
+}
+
+// One spelling per colour value: its name when it has one, else six hexadecimal digits, or eight
+// for a value outside the colours; layers stay decimal.
+TEST(DumpText, WritesColoursByNameOrInHexadecimal) {
+    const TempFolder folder;
+    EXPECT_EQ(TextOf(folder,
+                     "line 0 0 1 1 1 16777215 1\nline 0 0 1 1 1 33023 2\nline 0 0 1 1 1 $8080 3\n"
+                     "line 0 0 1 1 1 -2 4\nline 0 0 1 1 1 16777216 5\ncircle 0 0 1 1 16744448 -1 6\n"
+                     "polyline 1 0 0 1 12632256 -7\n"),
+              "line 0 0 1 1 1 white 1\nline 0 0 1 1 1 orange 2\nline 0 0 1 1 1 0x008080 3\n"
+              "line 0 0 1 1 1 0xFFFFFFFE 4\nline 0 0 1 1 1 0x01000000 5\ncircle 0 0 1 1 blue transparent 6\n"
+              "polyline 1 0 0 1 gray -7\n");
+}
+
+// The element a faulty line added is marked on a line of its own just before it, under its
+// section; a fault that added none closes the text.
+TEST(DumpText, MarksTheElementOfAFaultyLine) {
+    const TempFolder folder;
+    EXPECT_EQ(TextOf(folder, "caption a\nline 0 0 1 1 1 0 0\nline 0 0 x 1 1 0 0\nline 5 5 5 5 1 0 0\n"),
+              "caption a\nline 0 0 1 1 1 black 0\n"
+              "# faulty line 3: line: field 3 (x2): \"x\" is not a real number\n"
+              "line 0 0 0 0 0 black 0\n");
+    EXPECT_EQ(TextOf(folder, "line 0 0 1 1 1 0 0\ncolored\ncircle 0 0 1 1 red q 0\n"),
+              "line 0 0 1 1 1 black 0\ncolored\n"
+              "# faulty line 3: circle: field 6 (fillColor): \"q\" is not an integer (colour variant only)\n"
+              "circle 0 0 1 1 red black 0\n");
+    EXPECT_EQ(
+        TextOf(folder, "polygon -2\n"),
+        "# faulty line 1: polygon: field 1 (n): \"-2\" is a negative point count\npolyline 0 0 black 0\n");
 }
 
 TEST(DumpText, IsTheSameForFilesThatReadTheSame) {

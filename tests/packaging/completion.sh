@@ -59,6 +59,7 @@ while read -r first rest; do
 done < <("$table" --table)
 expect 'katalog-tool ' "$(sorted "${subcommands[@]}" --help --version)"
 expect 'katalog-tool r' 'render'
+expect 'katalog-tool check --warn neg' 'negative-radius negative-width'
 expect 'katalog-tool render --format=s' 'svg'
 expect 'katalog-tool render --zoom ' ''
 # Operands: object files in any letter case and folders; sheet takes a folder only.

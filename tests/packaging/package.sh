@@ -30,9 +30,11 @@ for name in Maintainer Homepage Description; do
     [ -n "$(field "$name")" ] || fail "no $name field"
 done
 # Computed by dpkg-shlibdeps from the binaries: the Qt libraries the programs link.
-for library in libqt6widgets6 libqt6gui6 libqt6svg6 libc6; do
+for library in libqt6widgets6 libqt6gui6 libc6; do
     field Depends | grep -q "\b$library\b" || fail "Depends lacks $library: $(field Depends)"
 done
+# SVG is written by the project's own paint device: Qt's SVG module is no dependency.
+! field Depends | grep -q "libqt6svg" || fail "Depends names Qt's SVG module: $(field Depends)"
 
 # The unpacked programs run from where they were unpacked: the front finds its drawing half.
 root="$work/root"

@@ -46,10 +46,27 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"polygon 3 0 0 1 0 1 1.2.3 1 black white 0", 1,
                   R"(polygon: field 7 (y3): "1.2.3" is not a real number)"},
         FaultCase{"polygon 1 0 0 1 black white", 1,
-                  R"(polygon: field 7 (layer): "" is empty: a double space or a missing field)"},
+                  R"(polygon: field 7 (layer): "" is empty: a double space or a missing field (after its)"
+                  R"( count the line holds 5 fields, room for 0 pairs and one more number besides the 4)"
+                  R"( closing fields; the count says 1))"},
         FaultCase{"polygon 1 0 0 1 black x 0", 1, R"(polygon: field 6 (fillColor): "x" is not an integer)"},
+        // A count that does not match the pairs after it fails at some later field: the detail
+        // says so, as that field is not what needs mending.
+        FaultCase{"polygon 4 0 0 1 0 1 1 1 red red 0", 1,
+                  R"(polygon: field 12 (fillColor): "" is empty: a double space or a missing field)"
+                  R"( (after its count the line holds 10 fields, room for 3 pairs besides the 4 closing)"
+                  R"( fields; the count says 4))"},
+        FaultCase{"polygon 2 0 0 1 0 1 1.5 1 red red 0", 1,
+                  R"(polygon: field 7 (penColor): "1.5" is not an integer (after its count the line holds)"
+                  R"( 10 fields, room for 3 pairs besides the 4 closing fields; the count says 2))"},
+        FaultCase{"polyline 3 0 0 1 0 1 1 0 0", 1,
+                  R"(polyline: field 10 (layer): "" is empty: a double space or a missing field)"
+                  R"( (after its count the line holds 8 fields, room for 2 pairs and one more number)"
+                  R"( besides the 3 closing fields; the count says 3))"},
         FaultCase{"polyline 2 0 0 1 1 1 black", 1,
-                  R"(polyline: field 8 (layer): "" is empty: a double space or a missing field)"},
+                  R"(polyline: field 8 (layer): "" is empty: a double space or a missing field (after its)"
+                  R"( count the line holds 6 fields, room for 1 pair and one more number besides the 3)"
+                  R"( closing fields; the count says 2))"},
         FaultCase{"polyline 1 0 0 w 0 0", 1, R"(polyline: field 4 (width): "w" is not a real number)"},
         FaultCase{"polygon -1", 1, R"(polygon: field 1 (n): "-1" is a negative point count)"},
         // The token as written, before its colour name became a number.

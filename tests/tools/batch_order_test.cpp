@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(Batch, CheckOfAFolderIsTheSameOnAnyNumberOfWorkers) {
-    const CheckOptions options{Section::Both, {Objects().string(), (Objects() / "none.obj").string()}};
+    const CheckOptions options{.paths = {Objects().string(), (Objects() / "none.obj").string()}};
     std::ostringstream one_out, one_err;
     const int one = RunCheck(options, one_out, one_err, 1);
     EXPECT_EQ(one, 2);

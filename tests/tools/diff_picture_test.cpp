@@ -1,5 +1,5 @@
 // `katalog-tool diff -o`: both versions drawn at the viewer's mapping, common elements grey,
-// removed red, added green; for folders, a sheet of the changed objects only.
+// removed red, added green; for folders, a sheet of a key and every object changed, added or removed.
 
 #include <gtest/gtest.h>
 
@@ -72,7 +72,16 @@ TEST(DiffPicture, TakesTheViewOptionsOfRenderAndWritesSvg) {
         EXPECT_NE(svg.find(ink), std::string::npos) << ink;
 }
 
-TEST(DiffPicture, SheetHoldsOnlyTheChangedObjects) {
+// How many pixels of `box` on `page` are `color`.
+int Count(const QImage& page, QRect box, QRgb color) {
+    int found = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) found += page.pixel(x, y) == color;
+    }
+    return found;
+}
+
+TEST(DiffPicture, SheetHoldsAKeyAndEveryChangedAddedAndRemovedObject) {
     const TempFolder folder;
     fs::create_directory(folder.Path() / "old");
     fs::create_directory(folder.Path() / "new");
@@ -87,26 +96,47 @@ TEST(DiffPicture, SheetHoldsOnlyTheChangedObjects) {
     const auto run = RunTool(folder.Path(), {"diff", "-o", "sheet.png", "old", "new"});
     EXPECT_EQ(run.status, 1) << run.err;
     const QImage page(QString::fromStdString((folder.Path() / "sheet.png").string()));
-    // Two cells in a row: a.obj and b.obj.
-    EXPECT_EQ(page.size(), SheetLayout(2, kDefaultCellSize, kDefaultRowsPerPage).PageSize(2));
+    // Five cells in a row: the key, a.obj, b.obj, gone.obj and new.obj.
+    const SheetLayout layout(5, kDefaultCellSize, kDefaultRowsPerPage);
+    EXPECT_EQ(page.size(), layout.PageSize(5));
     EXPECT_FALSE(fs::exists(folder.Path() / "sheet-2.png"));
-    const auto count = [&](QRect box, QRgb color) {
-        int found = 0;
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            for (int x = box.left(); x <= box.right(); ++x) found += page.pixel(x, y) == color;
-        }
-        return found;
-    };
-    const SheetLayout layout(2, kDefaultCellSize, kDefaultRowsPerPage);
-    EXPECT_GT(count(layout.DrawBox(0), kRed), 0);
-    EXPECT_GT(count(layout.DrawBox(0), kGreen), 0);
+    for (const QRgb ink : {kGrey, kRed, kGreen}) EXPECT_GT(Count(page, layout.DrawBox(0), ink), 0);
+    EXPECT_GT(Count(page, layout.DrawBox(1), kRed), 0);
+    EXPECT_GT(Count(page, layout.DrawBox(1), kGreen), 0);
     // b.obj changed only its caption: the same circle, all grey.
-    EXPECT_GT(count(layout.DrawBox(1), kGrey), 0);
-    EXPECT_EQ(count(layout.DrawBox(1), kRed) + count(layout.DrawBox(1), kGreen), 0);
+    EXPECT_GT(Count(page, layout.DrawBox(2), kGrey), 0);
+    EXPECT_EQ(Count(page, layout.DrawBox(2), kRed) + Count(page, layout.DrawBox(2), kGreen), 0);
+    // gone.obj is all red, new.obj all green.
+    EXPECT_GT(Count(page, layout.DrawBox(3), kRed), 0);
+    EXPECT_EQ(Count(page, layout.DrawBox(3), kGreen) + Count(page, layout.DrawBox(3), kGrey), 0);
+    EXPECT_GT(Count(page, layout.DrawBox(4), kGreen), 0);
+    EXPECT_EQ(Count(page, layout.DrawBox(4), kRed) + Count(page, layout.DrawBox(4), kGrey), 0);
 
     fs::remove(folder.Path() / "sheet.png");
-    EXPECT_EQ(RunTool(folder.Path(), {"diff", "-o", "sheet.png", "old", "old"}).status, 0);
+    const auto same = RunTool(folder.Path(), {"diff", "-o", "sheet.png", "old", "old"});
+    EXPECT_EQ(same.status, 0);
     EXPECT_FALSE(fs::exists(folder.Path() / "sheet.png"));
+    EXPECT_NE(same.err.find("no picture written to sheet.png: the folders hold the same objects"),
+              std::string::npos)
+        << same.err;
+}
+
+// The only change an added object: the picture is written, the object in green.
+TEST(DiffPicture, SheetShowsAnObjectOnlyAdded) {
+    const TempFolder folder;
+    fs::create_directory(folder.Path() / "old");
+    fs::create_directory(folder.Path() / "new");
+    for (const char* side : {"old", "new"}) folder.Write(std::string(side) + "/same.obj", kBefore);
+    folder.Write("new/added.obj", "line -5 5 5 5 1 black 0\n");
+    const auto run = RunTool(folder.Path(), {"diff", "-o", "sheet.png", "old", "new"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "added added.obj\n");
+    EXPECT_EQ(run.err, "");
+    const QImage page(QString::fromStdString((folder.Path() / "sheet.png").string()));
+    const SheetLayout layout(2, kDefaultCellSize, kDefaultRowsPerPage);
+    ASSERT_EQ(page.size(), layout.PageSize(2));
+    EXPECT_GT(Count(page, layout.DrawBox(1), kGreen), 0);
+    EXPECT_EQ(Count(page, layout.DrawBox(1), kRed) + Count(page, layout.DrawBox(1), kGrey), 0);
 }
 
 }  // namespace

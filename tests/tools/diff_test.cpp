@@ -54,23 +54,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ChangeCase{"OneField", "line 0 0 1 1 1 black 0\nline 5 5 6 6 1 black 0\n",
                    "line 0 0 1 1 1 red 0\nline 5 5 6 6 1 black 0\n",
-                   "- line 0 0 1 1 1 0 0\n+ line 0 0 1 1 1 255 0\n"},
+                   "- line 0 0 1 1 1 black 0\n+ line 0 0 1 1 1 red 0\n"},
         ChangeCase{"CaptionThenKindsInDrawingOrder", "polygon 1 0 0 1 0 0 0\ncaption Stary\n",
                    "caption Nowy\ncircle 0 0 1 1 0 -1 0\nline 0 0 1 1 1 0 0\n",
-                   "- caption Stary\n+ caption Nowy\n+ line 0 0 1 1 1 0 0\n+ circle 0 0 1 1 0 -1 0\n"
-                   "- polygon 1 0 0 1 0 0 0\n"},
+                   "- caption Stary\n+ caption Nowy\n+ line 0 0 1 1 1 black 0\n"
+                   "+ circle 0 0 1 1 black transparent 0\n- polygon 1 0 0 1 black black 0\n"},
         // Drawn in list order, so swapping two segments changes which lies on top.
         ChangeCase{"OrderWithinAKind", "line 0 0 1 1 1 0 0\nline 2 2 3 3 1 0 0\n",
                    "line 2 2 3 3 1 0 0\nline 0 0 1 1 1 0 0\n",
-                   "- line 0 0 1 1 1 0 0\n+ line 0 0 1 1 1 0 0\n"},
+                   "- line 0 0 1 1 1 black 0\n+ line 0 0 1 1 1 black 0\n"},
         ChangeCase{"ADuplicate", "circle 0 0 1 1 0 0 0\n", "circle 0 0 1 1 0 0 0\ncircle 0 0 1 1 0 0 0\n",
-                   "+ circle 0 0 1 1 0 0 0\n"},
+                   "+ circle 0 0 1 1 black black 0\n"},
         ChangeCase{
             "OneVariantOnly",
             "monochrome\nline 0 0 1 1 1 0 0\ncolored\nline 0 0 1 1 1 red 0\nboth\ncircle 0 0 1 1 0 0 0\n",
             "monochrome\nline 0 0 1 1 2 0 0\ncolored\nline 0 0 1 1 1 red 0\nboth\ncircle 0 0 1 1 0 0 1\n",
-            "- [monochrome] line 0 0 1 1 1 0 0\n+ [monochrome] line 0 0 1 1 2 0 0\n"
-            "- circle 0 0 1 1 0 0 0\n+ circle 0 0 1 1 0 0 1\n"}),
+            "- [monochrome] line 0 0 1 1 1 black 0\n+ [monochrome] line 0 0 1 1 2 black 0\n"
+            "- circle 0 0 1 1 black black 0\n+ circle 0 0 1 1 black black 1\n"}),
     [](const auto& test) { return test.param.name; });
 
 TEST(DiffFiles, ComparesOnlyTheVariantNamed) {
@@ -90,7 +90,10 @@ TEST(DiffFiles, ComparesAFaultyFileAsFarAsItWasReadAndReportsTheFault) {
     const auto run = RunTool(folder.Path(), {"diff", "old.obj", "new.obj"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "new.obj:2: line: field 3 (x2): \"x\" is not a real number\n");
-    EXPECT_EQ(run.out, "- line 2 2 3 3 1 0 0\n+ line 2 2 0 0 0 0 0\n");
+    // The half-read segment is marked, not taken for a real one.
+    EXPECT_EQ(run.out,
+              "- line 2 2 3 3 1 black 0\n+ # faulty line 2: line: field 3 (x2): \"x\" is not a real number\n"
+              "+ line 2 2 0 0 0 black 0\n");
 }
 
 TEST(DiffFiles, ExitsWithTwoOnTrouble) {
@@ -147,6 +150,18 @@ TEST_F(DiffFolders, NamesExactlyTheAddedRemovedAndChangedFilesInListOrder) {
     EXPECT_EQ(RunTool(folder_.Path(), {"diff", "--mono", "old/e.obj", "new/e.obj"}).status, 0);
     EXPECT_EQ(RunTool(folder_.Path(), {"diff", "old", "old"}).out, "");
     EXPECT_EQ(RunTool(folder_.Path(), {"diff", "old", "old"}).status, 0);
+}
+
+// A file only one folder holds is read too: its faults are reported as a changed file's are.
+TEST_F(DiffFolders, ReportsTheFaultsOfAddedAndRemovedFiles) {
+    folder_.Write("new/h.obj", "caption H\ncircle 0 0 1 1 red x 0\n");
+    folder_.Write("old/d.obj", "polyline 2 0 0 1 1 1 0 q\n");
+    const auto run = RunTool(folder_.Path(), {"diff", "old", "new"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "old/d.obj:1: polyline: field 8 (layer): \"q\" is not an integer\n"
+              "new/h.obj:2: circle: field 6 (fillColor): \"x\" is not an integer\n");
+    EXPECT_NE(run.out.find("added h.obj\n"), std::string::npos) << run.out;
 }
 
 TEST_F(DiffFolders, ListsEachFolderByTheViewersRules) {

@@ -76,7 +76,7 @@ TEST(Export, WritesSvgWhenAsked) {
     for (const std::string name : {"koziol.svg", "tarcza.svg"}) {
         QXmlStreamReader xml(QByteArray::fromStdString(ReadBytes(folder.Path() / "out" / name)));
         while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"svg")) {}
-        EXPECT_EQ(xml.attributes().value("viewBox").toString(), "0 0 600 600") << name;
+        EXPECT_TRUE(xml.attributes().value("viewBox").endsWith(u" 600 600")) << name;
     }
 }
 

@@ -56,7 +56,7 @@ TEST_F(GitTextconv, HidesASpellingOnlyChangeAndShowsARealOne) {
     folder_.Write("repo/semafor.obj",
                   "caption Semafor\nline 0 0 1.5 0 1 0 0\ncircle 0 5 1 .2 green white 1\n");
     const std::string change = Git({"diff"});
-    EXPECT_NE(change.find("\n-circle 0 5 1 0.2 255 16777215 1\n+circle 0 5 1 0.2 57344 16777215 1\n"),
+    EXPECT_NE(change.find("\n-circle 0 5 1 0.2 red white 1\n+circle 0 5 1 0.2 green white 1\n"),
               std::string::npos)
         << change;
     EXPECT_EQ(change.find("\n-line"), std::string::npos) << change;
@@ -66,14 +66,17 @@ TEST_F(GitTextconv, HidesASpellingOnlyChangeAndShowsARealOne) {
     // The history tells the same: the spelling commit shows nothing, the real one its line.
     const std::string log = Git({"log", "-p", "--format=commit:%s"});
     EXPECT_NE(log.find("commit:spelling\n\ncommit:first\n"), std::string::npos) << log;
-    EXPECT_NE(log.find("+circle 0 5 1 0.2 57344 16777215 1\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("+circle 0 5 1 0.2 green white 1\n"), std::string::npos) << log;
 }
 
 TEST_F(GitTextconv, ShowsAFileTurningFaultyWithoutStoppingGit) {
     folder_.Write("repo/semafor.obj",
                   "caption Semafor\nline 0 0 1,5 0 1 black 0\ncircle 0 5 1 0.2 rot white 1\n");
     const std::string change = Git({"diff"});
-    EXPECT_NE(change.find("+# faulty line 3: circle: field 5 (penColor): \"rot\" is not an integer\n"),
+    // The half-read circle is marked where it stands, not taken for a real one.
+    EXPECT_NE(change.find("\n-circle 0 5 1 0.2 red white 1\n"
+                          "+# faulty line 3: circle: field 5 (penColor): \"rot\" is not an integer\n"
+                          "+circle 0 5 1 0.2 black black 0\n"),
               std::string::npos)
         << change;
 }

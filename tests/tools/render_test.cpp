@@ -107,19 +107,24 @@ TEST(Render, DefaultsToTheViewersStartSettings) {
 TEST(Render, SvgIsASurfaceSizedDocumentWithEvenOddFills) {
     const TempFolder folder;
     folder.Write("f.obj", kObject);
-    for (const auto& [scale, box] : {std::pair("1", "0 0 600 600"), std::pair("1.5", "0 0 900 900")}) {
+    for (const auto& [scale, side] : {std::pair("1", "600"), std::pair("1.5", "900")}) {
         const auto run = RunTool(folder.Path(), {"render", "--color", "--tracks", "2", "--scale", scale, "-o",
                                                  "out.SVG", "f.obj"});
         ASSERT_EQ(run.status, 0) << run.err;
 
         QXmlStreamReader xml(QByteArray::fromStdString(ReadBytes(folder.Path() / "out.SVG")));
+        QString root_size;
         QString root_box;
         int paths = 0;
         int even_odd_paths = 0;
         int circles = 0;
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-            if (xml.name() == u"svg") root_box = xml.attributes().value("viewBox").toString();
+            if (xml.name() == u"svg") {
+                root_size = xml.attributes().value("width").toString() + QChar(u' ') +
+                            xml.attributes().value("height").toString();
+                root_box = xml.attributes().value("viewBox").toString();
+            }
             if (xml.name() == u"circle" || xml.name() == u"ellipse") ++circles;
             if (xml.name() == u"path" || xml.name() == u"polygon") {
                 ++paths;
@@ -127,7 +132,9 @@ TEST(Render, SvgIsASurfaceSizedDocumentWithEvenOddFills) {
             }
         }
         ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-        EXPECT_EQ(root_box, box);
+        EXPECT_EQ(root_size, QString(side) + ' ' + side);
+        EXPECT_TRUE(root_box.endsWith(QString(side) + ' ' + side))
+            << root_box.toStdString();  // user units are pixels
         EXPECT_GT(paths, 0);
         EXPECT_EQ(even_odd_paths, paths);
         EXPECT_GE(circles, 2);

@@ -77,6 +77,38 @@ int DrawnDiffPicture::DrawFiles(const VariantReads& before, const VariantReads& 
                            options_.settings, err_);
 }
 
+namespace {
+
+// The cell's caption line: what happened to the object, with the comparison's counts (both
+// variants and captions included).
+std::string ChangeLabel(const ChangedObject& changed) {
+    switch (changed.change) {
+        case ChangedObject::Change::Added:
+            return "added: +" + std::to_string(changed.added);
+        case ChangedObject::Change::Removed:
+            return "removed: -" + std::to_string(changed.removed);
+        case ChangedObject::Change::Changed:
+            break;
+    }
+    return "changed: -" + std::to_string(changed.removed) + " +" + std::to_string(changed.added);
+}
+
+// The first cell: a stroke of each ink, top to bottom, and what they mean.
+SheetEntry LegendEntry(int side) {
+    SheetEntry entry;
+    entry.file_name = "key";
+    entry.scene.ObjCaption = "grey same, red removed, green added";
+    float y = 2;
+    for (const Ink& ink : {kCommonInk, kRemovedInk, kAddedInk}) {
+        entry.scene.Segments.push_back(TSegment{-4, y, 4, y, 3, ink.pen, 0});
+        y -= 2;
+    }
+    entry.view = MoveIntoBox(entry.scene, side);
+    return entry;
+}
+
+}  // namespace
+
 int DrawnDiffPicture::DrawFolders(const std::vector<ChangedObject>& changed) {
     SheetOptions sheet;
     sheet.format = options_.format;
@@ -84,17 +116,27 @@ int DrawnDiffPicture::DrawFolders(const std::vector<ChangedObject>& changed) {
     const bool WantColor = options_.settings.color;
     const auto cell = [&](size_t i, int side) {
         SheetItem item;
+        if (i == 0) {
+            item.entry = LegendEntry(side);
+            return item;
+        }
+        const ChangedObject& object = changed[i - 1];
         SheetEntry& entry = item.entry;
-        entry.file_name = changed[i].name;
+        entry.file_name = object.name;
         Scene before;
         Scene after;
         try {
             // Read a second time: holding every changed pair from the comparison would cost memory.
-            entry.fault =
-                LoadObjectFile(before, PathOfText(JoinedPath(options_.before, entry.file_name)), WantColor);
-            if (auto fault = LoadObjectFile(after, PathOfText(JoinedPath(options_.after, entry.file_name)),
-                                            WantColor)) {
-                entry.fault = std::move(fault);
+            // A file only one folder holds is compared with nothing: all of it added, or removed.
+            if (object.change != ChangedObject::Change::Added) {
+                entry.fault = LoadObjectFile(before, PathOfText(JoinedPath(options_.before, entry.file_name)),
+                                             WantColor);
+            }
+            if (object.change != ChangedObject::Change::Removed) {
+                if (auto fault = LoadObjectFile(
+                        after, PathOfText(JoinedPath(options_.after, entry.file_name)), WantColor)) {
+                    entry.fault = std::move(fault);
+                }
             }
         } catch (const OpenError& error) {
             // Read a moment ago by the comparison; gone since.
@@ -104,13 +146,11 @@ int DrawnDiffPicture::DrawFolders(const std::vector<ChangedObject>& changed) {
             entry.unreadable = true;
         }
         entry.scene = ChangeScene(before, after);
-        // The cell's caption line: the counts of the comparison, both variants and captions included.
-        entry.scene.ObjCaption =
-            "-" + std::to_string(changed[i].removed) + " +" + std::to_string(changed[i].added);
+        entry.scene.ObjCaption = ChangeLabel(object);
         entry.view = MoveIntoBox(entry.scene, side);
         return item;
     };
-    return WriteSheet(sheet, changed.size(), cell, err_, workers_);
+    return WriteSheet(sheet, changed.size() + 1, cell, err_, workers_);
 }
 
 }  // namespace katalog

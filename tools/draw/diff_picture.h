@@ -1,8 +1,9 @@
 #pragma once
 // The pictures of `katalog-tool diff -o`: both versions of an object drawn together at the
 // viewer's mapping through the same Redraw, common elements light grey, removed ones red and
-// added ones green, so the eye finds the change at once; for two folders, a sheet of the changed
-// objects only.
+// added ones green, so the eye finds the change at once; for two folders, a sheet of the objects
+// that changed, were added (all green) or were removed (all red), each labelled with what happened,
+// after a key to the inks.
 
 #include <iosfwd>
 

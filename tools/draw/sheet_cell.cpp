@@ -46,7 +46,8 @@ void FillRing(QPainter& painter, const QRect& rect, int width, const QColor& col
 }
 
 // A file name or caption as a label. SVG pages hold their labels as text, and XML cannot hold
-// every character a name may; the generator escapes markup itself.
+// every character a name may: the characters it cannot hold are shown as U+FFFD on both kinds of
+// page, so a label is cut short at the same place on each.
 QString LabelText(const std::string& bytes) { return XmlCharacters(DisplayQString(bytes)); }
 
 void DrawLabel(QPainter& painter, const QRect& line, const QString& text, const QColor& ink,

@@ -1,9 +1,7 @@
-// A sheet page as an SVG document. QSvgGenerator records no clipping, and Redraw paints the whole
-// 600 x 600 surface white before the object, so each object becomes a document of its own, the
-// size of its box, nested in the page at the box's place: a nested <svg> shows only what lies
-// inside its own bounds. Frames and labels are drawn on the page itself, as on a PNG page.
-
-#include <QByteArray>
+// A sheet page as an SVG document. Each object is a document of its own, the size of its box,
+// nested in the page at the box's place and titled with its caption: Redraw paints the whole
+// 600 x 600 surface white before the object, and a nested <svg> shows only what lies inside its own
+// bounds. Frames and labels are drawn on the page itself, as on a PNG page.
 
 #include "display_qstring.h"
 #include "sheet_page.h"
@@ -13,42 +11,29 @@ namespace katalog {
 
 namespace {
 
-// `document` as an element of the page with its top left corner at `at`: without the XML
-// declaration, which only a document's first line may carry.
-QByteArray NestedAt(QByteArray document, QPoint at) {
-    if (document.startsWith("<?xml")) document.remove(0, document.indexOf('\n') + 1);
-    const QByteArray place = QByteArrayLiteral("<svg x=\"") + QByteArray::number(at.x()) +
-                             QByteArrayLiteral("\" y=\"") + QByteArray::number(at.y()) + '"';
-    return document.replace(document.indexOf("<svg"), 4, place);
-}
-
 class SvgSheetPage : public SheetPage {
 public:
     SvgSheetPage(const SheetLayout& layout, int cells)
-        : layout_(layout), page_(layout.PageSize(cells), QString()) {}
+        : layout_(layout), size_(layout.PageSize(cells)), page_(size_) {
+        // White like a PNG page, not the transparency a document starts with.
+        page_.Painter().fillRect(QRect(QPoint(0, 0), size_), Qt::white);
+    }
 
     void AddCell(int slot, const SheetEntry& entry) override {
         const QRect box = layout_.DrawBox(slot);
         const QString title = DisplayQString(entry.scene.ObjCaption);
-        objects_ += NestedAt(SvgDocument(box.size(), title,
-                                         [&](QPainter& painter) {
-                                             DrawFittedObject(painter, entry, QPoint(0, 0), box.width());
-                                         }),
-                             box.topLeft());
+        objects_ +=
+            NestedSvg(box.topLeft(), box.size(), title, SvgElements(box.size(), [&](QPainter& painter) {
+                          DrawFittedObject(painter, entry, QPoint(0, 0), box.width());
+                      }));
         DrawCellLabels(page_.Painter(), layout_, slot, entry);
     }
 
-    QByteArray Finish() override {
-        QByteArray document = page_.Finish();
-        // Nested documents are SVG 1.1, not the Tiny profile the generator declares.
-        document.replace(QByteArrayLiteral(" version=\"1.2\" baseProfile=\"tiny\""),
-                         QByteArrayLiteral(" version=\"1.1\""));
-        document.insert(document.lastIndexOf("</svg>"), objects_);
-        return document;
-    }
+    QByteArray Finish() override { return SvgDocument(size_, QString(), page_.Finish() + objects_); }
 
 private:
     SheetLayout layout_;
+    QSize size_;
     SvgRecorder page_;
     QByteArray objects_;
 };

@@ -21,53 +21,66 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Tagged(const Difference& difference, std::string_view variant) {
-    std::string line{difference.sign, ' '};
-    line += variant;
-    return line += difference.line;
+// The difference's line, after its fault note's own line when it has one.
+void AddTagged(std::vector<std::string>& lines, const Difference& difference, std::string_view variant) {
+    const std::string tag = std::string{difference.sign, ' '} + std::string(variant);
+    if (!difference.fault_note.empty()) lines.push_back(tag + difference.fault_note);
+    lines.push_back(tag + difference.line);
 }
 
-// Reads both files; a fault goes to `err`, as check would say it.
+bool IsFaultNote(std::string_view line) {
+    line.remove_prefix(2);
+    for (const std::string_view tag : {"[monochrome] ", "[colour] "}) {
+        if (line.starts_with(tag)) line.remove_prefix(tag.size());
+    }
+    return line.starts_with("# ");
+}
+
 // One line per difference of two reads of an object: "- " (only in OLD) or "+ " (only in NEW),
 // "[monochrome] " or "[colour] " when only that variant has it, and the caption or the element as
 // a line of the format in one spelling. The caption first, then segments, circles and polygons,
-// each in its list's order.
+// each in its list's order. The element a faulty line added comes after a line of its own that
+// names the fault ("+ # faulty line N: DETAIL"), so it is not taken for a real one.
 std::vector<std::string> DifferenceLines(const VariantReads& before, const VariantReads& after,
                                          Section variants) {
     std::vector<std::string> lines;
+    const auto differences = [&](bool WantColor) {
+        const size_t v = WantColor ? 1 : 0;
+        return Differences(before.Of(WantColor).scene, after.Of(WantColor).scene, before.fault[v],
+                           after.fault[v]);
+    };
     if (variants != Section::Both) {
-        const bool WantColor = variants == Section::Colored;
-        for (const Difference& difference :
-             Differences(before.Of(WantColor).scene, after.Of(WantColor).scene)) {
-            lines.push_back(Tagged(difference, ""));
+        for (const Difference& difference : differences(variants == Section::Colored)) {
+            AddTagged(lines, difference, "");
         }
         return lines;
     }
     // A difference both variants have is told once; one that only one variant has says which.
-    const std::vector<Difference> mono = Differences(before.Of(false).scene, after.Of(false).scene);
-    const std::vector<Difference> color = Differences(before.Of(true).scene, after.Of(true).scene);
+    const std::vector<Difference> mono = differences(false);
+    const std::vector<Difference> color = differences(true);
     for (const AlignedItem& item :
          Align(mono.size(), color.size(), [&](size_t i, size_t j) { return mono[i] == color[j]; })) {
         switch (item.side) {
             case Side::Both:
-                lines.push_back(Tagged(mono[item.first], ""));
+                AddTagged(lines, mono[item.first], "");
                 break;
             case Side::First:
-                lines.push_back(Tagged(mono[item.first], "[monochrome] "));
+                AddTagged(lines, mono[item.first], "[monochrome] ");
                 break;
             case Side::Second:
-                lines.push_back(Tagged(color[item.second], "[colour] "));
+                AddTagged(lines, color[item.second], "[colour] ");
                 break;
         }
     }
     return lines;
 }
 
+// Reads both files (an empty name: none, nothing read); a fault goes to `err`, as check would say it.
 bool ReadPair(const std::string& before, const std::string& after, Section variants,
               VariantReads& before_reads, VariantReads& after_reads, std::ostream& err) {
     try {
-        before_reads = ReadVariants(before, variants);
-        after_reads = ReadVariants(after, variants);
+        if (!before.empty()) before_reads = ReadVariants(before, variants);
+        if (!after.empty()) after_reads = ReadVariants(after, variants);
     } catch (const OpenError& error) {
         ReportFailure(err, error.what());
         return false;
@@ -122,30 +135,47 @@ struct NameReport {
     std::optional<ChangedObject> changed;
 };
 
+// The differences of one name of the folders, and their counts.
+void CountChange(NameReport& report, const PairedName& paired, const std::vector<std::string>& lines,
+                 ChangedObject::Change change) {
+    ChangedObject& changed = report.changed.emplace(ChangedObject{paired.name});
+    changed.change = change;
+    for (const std::string& line : lines) {
+        if (!IsFaultNote(line)) ++(line.front() == '-' ? changed.removed : changed.added);
+    }
+    report.status = ExitDifferent;
+}
+
 NameReport CompareName(const DiffOptions& options, const PairedName& paired) {
     NameReport report;
     const std::string shown = DisplayText(paired.name);
-    if (!paired.after || !paired.before) {
-        report.out = (paired.before ? "removed " : "added ") + shown + '\n';
-        report.status = ExitDifferent;
-        return report;
-    }
     std::ostringstream err;
+    // A file only one folder holds is read all the same: its faults are reported as a changed
+    // file's are, and its elements are all removed or all added.
     VariantReads before;
     VariantReads after;
-    if (!ReadPair(JoinedPath(options.before, paired.name), JoinedPath(options.after, paired.name),
-                  options.variants, before, after, err)) {
-        report.status = ExitFailure;
-    } else if (const std::vector<std::string> lines = DifferenceLines(before, after, options.variants);
-               !lines.empty()) {
-        ChangedObject& changed = report.changed.emplace(ChangedObject{paired.name});
-        for (const std::string& line : lines) ++(line.front() == '-' ? changed.removed : changed.added);
-        report.out = "changed " + shown + ": " + std::to_string(lines.size()) +
-                     (lines.size() == 1 ? " difference (" : " differences (") +
-                     std::to_string(changed.removed) + " removed, " + std::to_string(changed.added) +
-                     " added)\n";
-        report.status = ExitDifferent;
+    const std::string before_path = JoinedPath(options.before, paired.name);
+    const std::string after_path = JoinedPath(options.after, paired.name);
+    const bool read =
+        ReadPair(paired.before ? before_path : std::string(), paired.after ? after_path : std::string(),
+                 options.variants, before, after, err);
+    const std::vector<std::string> lines =
+        read ? DifferenceLines(before, after, options.variants) : std::vector<std::string>();
+    if (!paired.before || !paired.after) {
+        report.out = (paired.before ? "removed " : "added ") + shown + '\n';
+        if (read) {
+            CountChange(report, paired, lines,
+                        paired.before ? ChangedObject::Change::Removed : ChangedObject::Change::Added);
+        }
+    } else if (!lines.empty()) {
+        CountChange(report, paired, lines, ChangedObject::Change::Changed);
+        const ChangedObject& changed = *report.changed;
+        const size_t count = changed.removed + changed.added;
+        report.out = "changed " + shown + ": " + std::to_string(count) +
+                     (count == 1 ? " difference (" : " differences (") + std::to_string(changed.removed) +
+                     " removed, " + std::to_string(changed.added) + " added)\n";
     }
+    if (!read) report.status = ExitFailure;
     report.err = std::move(err).str();
     return report;
 }
@@ -169,8 +199,17 @@ int DiffFolders(const DiffOptions& options, std::ostream& out, std::ostream& err
             status = std::max(status, report.status);
             if (report.changed) changed.push_back(std::move(*report.changed));
         });
-    if (picture && !options.out.empty() && !changed.empty())
-        status = std::max(status, picture->DrawFolders(changed));
+    if (picture && !options.out.empty()) {
+        if (!changed.empty()) {
+            status = std::max(status, picture->DrawFolders(changed));
+        } else if (status == ExitClean) {
+            err << "katalog-tool: no picture written to " << options.out
+                << ": the folders hold the same objects\n";
+        } else {
+            err << "katalog-tool: no picture written to " << options.out
+                << ": no object could be compared to draw\n";
+        }
+    }
     return status;
 }
 

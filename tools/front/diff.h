@@ -13,11 +13,13 @@
 
 namespace katalog {
 
-// A file of both folders whose objects differ.
+// A file whose objects differ between the folders: in both, or only in one of them.
 struct ChangedObject {
+    enum class Change { Changed, Added, Removed };
     std::string name;  // as listed: bytes
     size_t removed = 0;
     size_t added = 0;
+    Change change = Change::Changed;
 };
 
 // The drawing half's part of `diff -o`; the comparison itself needs no Qt.
@@ -26,7 +28,7 @@ public:
     virtual ~DiffPicture() = default;
     // The picture of two files' changes; says why when it cannot be written. Returns an ExitStatus.
     virtual int DrawFiles(const VariantReads& before, const VariantReads& after) = 0;
-    // The sheet of the changed objects of two folders; returns an ExitStatus.
+    // The sheet of the changed, added and removed objects of two folders; returns an ExitStatus.
     virtual int DrawFolders(const std::vector<ChangedObject>& changed) = 0;
 };
 

@@ -1,11 +1,13 @@
 #include "dump_text.h"
 
+#include <optional>
 #include <ostream>
 
 #include "fault_report.h"
 #include "object_format.h"
 #include "object_text.h"
 #include "reader.h"
+#include "scene_diff.h"
 #include "sequence_alignment.h"
 #include "usage.h"
 
@@ -30,8 +32,10 @@ public:
         }
         return text_;
     }
-    // A line the reader ignores, in whatever section stands.
-    std::string& Comment() { return text_ += "# "; }
+    // A line the reader ignores: under `section`, or in whatever section stands.
+    std::string& Comment(std::optional<Section> section) {
+        return (section ? Line(*section) : text_) += "# ";
+    }
     void EndLine() {
         text_ += '\n';
         if (text_.size() >= kFlushSize) {
@@ -78,6 +82,11 @@ Section SectionOf(Side side) {
     return Section::Both;
 }
 
+void WriteFaultComment(SectionedText& text, std::optional<Section> section, const ReadFault& fault) {
+    text.Comment(section) += FaultNote(fault).substr(2);
+    text.EndLine();
+}
+
 }  // namespace
 
 void WriteObjectText(std::ostream& out, const VariantReads& reads) {
@@ -94,11 +103,30 @@ void WriteObjectText(std::ostream& out, const VariantReads& reads) {
 
     const std::vector<ElementRef> mono_elements = ElementsInFileOrder(reads.variant[0]);
     const std::vector<ElementRef> color_elements = ElementsInFileOrder(reads.variant[1]);
+    // A faulty element line still adds its element, with the fields before the fault: the last of
+    // its variant. It is marked where it stands, so that it is not taken for a real one.
+    const auto faulty_element = [&](size_t v,
+                                    const std::vector<ElementRef>& elements) -> std::optional<size_t> {
+        if (!reads.fault[v] || reads.fault[v]->keyword.empty() || elements.empty()) return std::nullopt;
+        return elements.size() - 1;
+    };
+    const std::optional<size_t> faulty[2] = {faulty_element(0, mono_elements),
+                                             faulty_element(1, color_elements)};
+    bool marked[2] = {false, false};
     const auto same = [&](size_t i, size_t j) {
         return SameElement(mono, mono_elements[i], color, color_elements[j]);
     };
     for (const AlignedItem& item : Align(mono_elements.size(), color_elements.size(), same)) {
-        std::string& line = text.Line(SectionOf(item.side));
+        const Section section = SectionOf(item.side);
+        const bool mono_here = item.side != Side::Second && faulty[0] == item.first;
+        const bool color_here = item.side != Side::First && faulty[1] == item.second;
+        if (mono_here) WriteFaultComment(text, section, *reads.fault[0]);
+        if (color_here && !(mono_here && reads.fault[0]->line == reads.fault[1]->line)) {
+            WriteFaultComment(text, section, *reads.fault[1]);
+        }
+        marked[0] = marked[0] || mono_here;
+        marked[1] = marked[1] || color_here;
+        std::string& line = text.Line(section);
         if (item.side == Side::Second) {
             AppendElementText(line, color, color_elements[item.second]);
         } else {
@@ -107,9 +135,11 @@ void WriteObjectText(std::ostream& out, const VariantReads& reads) {
         text.EndLine();
     }
 
+    // A fault that added no element (a line that could not be read) closes the text.
     for (const ReadFault& fault : reads.Faults()) {
-        text.Comment() += "faulty line " + std::to_string(fault.line) + ": " + FaultDescription(fault);
-        text.EndLine();
+        const bool was_marked = (marked[0] && fault.line == reads.fault[0]->line) ||
+                                (marked[1] && fault.line == reads.fault[1]->line);
+        if (!was_marked) WriteFaultComment(text, std::nullopt, fault);
     }
 }
 

@@ -4,11 +4,13 @@
 // real changes).
 //
 // The text: the caption (under the section of each variant when the two differ), then one element
-// per line in file order, reals as the shortest text of their single, colours as decimal numbers;
-// ignored lines left out. Each element stands under "both" when the two variants read it in the
-// same place, else under "monochrome" or "colored"; a section keyword is written only where the
-// section changes. A faulty line is told in a comment line at the end, which the reader ignores:
-// the text reads back to what was read, without the fault.
+// per line in file order, reals as the shortest text of their single, colours by name or in
+// hexadecimal (one spelling each); ignored lines left out. Each element stands under "both" when
+// the two variants read it in the same place, else under "monochrome" or "colored"; a section
+// keyword is written only where the section changes. The element a faulty line added (with the
+// fields before the fault) is preceded by a comment line naming the fault, which the reader
+// ignores; a fault that added no element is told in a comment at the end. The text reads back
+// to what was read, without the fault.
 
 #include <iosfwd>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // Elements written back as lines of an object file, in one spelling: reals as the shortest text
-// that reads back to the same single, colours and layers as decimal numbers, one space between
-// tokens. A line reads back to the element it was written from.
+// that reads back to the same single, colours by their names or else in hexadecimal, layers as
+// decimal numbers, one space between tokens. A line reads back to the element it was written from.
 
 #include <string>
 

@@ -23,6 +23,17 @@ constexpr OptionRow kOptionTable[] = {
      "check, diff: only the monochrome variant"},
     {OptionId::Text, "--text", "", ValueKind::None, "dump", 0, 0, 0, "",
      "dump: the file in one spelling instead of JSON"},
+    {OptionId::Strict, "--strict", "", ValueKind::None, "check", 0, 0, 0, "",
+     "check: a warning makes the exit status 1"},
+    {OptionId::NoWarnings, "--no-warnings", "", ValueKind::None, "check", 0, 0, 0, "",
+     "check: no warnings"},
+    // The choices are the names of the warnings' table (WarningRules), and "all".
+    {OptionId::Warn, "--warn", "NAME", ValueKind::Choice, "check", 0, 0, 0,
+     "all misspelt-keyword whitespace layer-range negative-radius negative-width out-of-view",
+     "check: turn warning NAME on (\"all\": every one); later options win"},
+    {OptionId::NoWarn, "--no-warn", "NAME", ValueKind::Choice, "check", 0, 0, 0,
+     "all misspelt-keyword whitespace layer-range negative-radius negative-width out-of-view",
+     "check: turn warning NAME off"},
     {OptionId::Zoom, "--zoom", "P", ValueKind::Integer, "render diff", 0, kMaxZoomPosition, kDefaultZoomPosition, "",
      "the zoom slider position, {low} to {high} (default {default})"},
     {OptionId::Shift, "--shift", "S", ValueKind::Real, "render diff", 0, 0, 0, "",
@@ -170,10 +181,39 @@ bool TakeVariantOption(const Option& option, Section& variants, std::string_view
     return true;
 }
 
+// --warn NAME and --no-warn NAME turn one warning on or off ("all": every one), --no-warnings
+// turns them all off; later options win.
+bool TakeWarningOption(const Option& option, WarningSet& warnings) {
+    if (option.Id() == OptionId::NoWarnings) {
+        warnings.reset();
+        return true;
+    }
+    if (option.Id() != OptionId::Warn && option.Id() != OptionId::NoWarn) return false;
+    const bool on = option.Id() == OptionId::Warn;
+    if (option.value == "all") {
+        on ? warnings.set() : warnings.reset();
+        return true;
+    }
+    const std::optional<Warning> warning = FindWarning(option.value);
+    if (!warning) {
+        std::string names;
+        for (const WarningRule& rule : WarningRules()) names += std::string(rule.name) + ", ";
+        throw UsageError(option.Name() + " wants one of " + names + "or all, not \"" +
+                         std::string(option.value) + "\"");
+    }
+    warnings[static_cast<size_t>(*warning)] = on;
+    return true;
+}
+
 Command ParseCheck(std::span<const std::string_view> args) {
     OptionsAndOperands split = SplitArguments(args, "check");
     CheckOptions check;
-    for (const Option& option : split.options) TakeVariantOption(option, check.variants, "check");
+    for (const Option& option : split.options) {
+        if (option.Id() == OptionId::Strict)
+            check.strict = true;
+        else if (!TakeWarningOption(option, check.warnings))
+            TakeVariantOption(option, check.variants, "check");
+    }
     if (split.operands.empty()) throw UsageError("check needs at least one PATH");
     check.paths = std::move(split.operands);
     return check;

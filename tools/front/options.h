@@ -12,12 +12,15 @@
 #include "read_fault.h"
 #include "sheet_limits.h"
 #include "view_geometry.h"
+#include "warnings.h"
 
 namespace katalog {
 
 struct CheckOptions {
     Section variants = Section::Both;  // both, or the one --mono or --color names
-    std::vector<std::string> paths;    // files and folders; "-" is standard input
+    WarningSet warnings = DefaultWarnings();
+    bool strict = false;             // a warning makes the exit status 1
+    std::vector<std::string> paths;  // files and folders; "-" is standard input
 };
 
 struct DumpOptions {
@@ -104,6 +107,10 @@ enum class OptionId {
     Color,
     Mono,
     Text,
+    Strict,
+    NoWarnings,
+    Warn,
+    NoWarn,
     Zoom,
     Shift,
     Tracks,

@@ -3,11 +3,31 @@
 #include <string>
 
 #include "options.h"
+#include "warnings.h"
 
 namespace katalog {
 
+namespace {
+
+// WARNINGS: each warning's name, whether it is on by default, and why, from the warnings' table.
+std::string WarningsText() {
+    std::string text = "WARNINGS of check (--warn NAME, --no-warn NAME, --no-warnings, --strict):\n";
+    for (const WarningRule& rule : WarningRules()) {
+        text += "  " + std::string(rule.name) + (rule.on_by_default ? " (on)" : " (off)") + "\n";
+        std::string_view why = rule.why;
+        while (!why.empty()) {
+            const size_t end = why.find('\n');
+            text += "      " + std::string(why.substr(0, end)) + "\n";
+            why = end == std::string_view::npos ? std::string_view() : why.substr(end + 1);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string_view UsageText() {
-    static const std::string text = R"(Usage: katalog-tool check [--color | --mono] PATH...
+    static const std::string text = R"(Usage: katalog-tool check [--color | --mono] [WARNINGS...] PATH...
   or:  katalog-tool dump [--color] FILE
   or:  katalog-tool dump --text FILE
   or:  katalog-tool render [--color] [VIEW...] -o OUT FILE
@@ -25,14 +45,19 @@ Object files for schematic plans: lint them, show what they hold, draw them.
            line per faulty line, PATH:LINE: DETAIL, where DETAIL names the keyword, the
            field, the token and why it failed, and the variant when only one variant
            reads that line. Clean files print nothing.
+           Also prints warnings about lines that read but are likely mistakes, as
+           PATH:LINE: warning: DETAIL [NAME], at most one per line (the first in the
+           list below that applies), before the file's faults. Warnings leave the
+           exit status alone unless --strict is given.
   dump     Prints the scene read from FILE as one JSON object: caption, segments,
            circles, polys, and error (null, or the faulty line and its message).
            With --text, prints FILE as an object file in one spelling instead, both
            variants: captions first, then one element per line in file order under
            the section that reads it, reals as the shortest text of their single,
-           colours as decimal numbers, ignored lines left out. Files that read the
-           same give the same text (a text conversion for git). A faulty line is
-           named in a closing "#" comment, and the exit status stays 0.
+           colours by name, else as 0x and six hexadecimal digits, ignored lines
+           left out. Files that read the same give the same text (a text conversion
+           for git). The element a faulty line added is preceded by a comment line,
+           "# faulty line N: DETAIL", and the exit status stays 0.
   render   Draws FILE onto the 600 x 600 surface exactly as the viewer shows it and
            writes it as PNG, or as SVG with the same shapes as vectors (chosen by the
            ending of OUT). A faulty file is drawn as far as it was read.
@@ -53,11 +78,16 @@ Object files for schematic plans: lint them, show what they hold, draw them.
            one spelling, with "[monochrome] " or "[colour] " when only that variant
            has it; the caption first, then segments, circles and polygons. For two
            folders, pairs the object files by name and prints a line for each
-           file removed, added, or changed (with its counts of differences).
+           file removed, added, or changed (with its counts of differences); faults
+           of every file read are reported. An element a faulty line added is
+           preceded by a "# faulty line N: DETAIL" line. Colours are written by
+           name, else as 0x and six hexadecimal digits.
            With -o, draws both versions at the viewer's mapping: common elements
            light grey, removed red, added green (the colour variant with --color,
-           else the monochrome one); for folders, a sheet of the changed objects
-           only, laid out as by sheet (none when nothing changed).
+           else the monochrome one); for folders, a sheet laid out as by sheet: a
+           key to the inks, then every changed, added (all green) and removed (all
+           red) object, labelled with what happened. When nothing differs, no
+           picture is written, and standard error says so.
   find     Prints the object files of FOLDER whose name or caption holds every
            QUERY word, letter case and Polish letters ignored ("lodz" finds
            "Łódź"), one per line as NAME<TAB>CAPTION (a third field holds the colour
@@ -65,6 +95,7 @@ Object files for schematic plans: lint them, show what they hold, draw them.
            then the start of the name, then inside the name, then a caption; equals
            in list order. The viewer's search field finds the same.
 
+)" + WarningsText() + R"(
 VIEW is any of --zoom, --shift, --tracks and --scale: the view that render and
 diff draw, as the viewer shows it. OUT ends in .png or .svg, which chooses the
 format; PATH is a FILE or a FOLDER.

@@ -1,0 +1,240 @@
+#include "warnings.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "ascii_case.h"
+#include "caption_text.h"
+#include "json_text.h"
+#include "object_format.h"
+#include "view_geometry.h"
+
+namespace katalog {
+
+namespace {
+
+constexpr std::array<WarningRule, kWarningCount> kRules = {{
+    {Warning::MisspeltKeyword, "misspelt-keyword", true,
+     "a first token that is a keyword in other letters' case (Circle) or a letter\n"
+     "or two away from one (cirlce): the reader ignores such a line, so an\n"
+     "element or a section goes missing without a word. On: comments and other\n"
+     "ignored lines rarely come this close to a keyword."},
+    {Warning::Whitespace, "whitespace", true,
+     "a tab or other blank where the format wants one space, or a space\n"
+     "before the keyword: the line is read as an unknown keyword and ignored.\n"
+     "On: it cannot be seen in most editors and always loses the line."},
+    {Warning::LayerRange, "layer-range", true,
+     "an element on a layer outside 0 to 10, which is kept but never drawn.\n"
+     "On: an element nobody can see is almost always a typo."},
+    {Warning::NegativeRadius, "negative-radius", true,
+     "a circle with a negative radius. On: a radius is a length."},
+    {Warning::NegativeWidth, "negative-width", false,
+     "an element with a negative pen width. Off: a negative width has a meaning\n"
+     "(the pen keeps the width of the element drawn before), and files use it."},
+    {Warning::OutOfView, "out-of-view", true,
+     "an element that lies wholly outside the surface at every zoom position\n"
+     "(at shift 0, pens included). On: it can never be seen."},
+}};
+
+std::string Shown(std::string_view token) {
+    std::string shown;
+    for (const char c : token) {
+        if (c == '\t') {
+            shown += "\\t";
+        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
+            shown += hex;
+        } else {
+            shown += c;
+        }
+    }
+    return DisplayText(shown);
+}
+
+std::string Number(float value) {
+    std::string text;
+    AppendJsonReal(text, value);
+    return text;
+}
+
+// A blank that a careless editor or a paste leaves where one space belongs.
+bool IsStrayBlank(char c) { return c == '\t' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) { return c == ' ' || IsStrayBlank(c); }
+
+// Edits (insertions, deletions, changes, swaps of neighbours) between two short words, ignoring
+// letter case; anything above `most` counts as most + 1.
+size_t Edits(std::string_view a, std::string_view b, size_t most) {
+    if (a.size() > b.size() + most || b.size() > a.size() + most) return most + 1;
+    std::vector<size_t> before(b.size() + 1), previous(b.size() + 1), current(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) previous[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        current[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const bool same = FoldAscii(a[i - 1]) == FoldAscii(b[j - 1]);
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (same ? 0 : 1)});
+            if (i > 1 && j > 1 && FoldAscii(a[i - 1]) == FoldAscii(b[j - 2]) &&
+                FoldAscii(a[i - 2]) == FoldAscii(b[j - 1])) {
+                current[j] = std::min(current[j], before[j - 2] + 1);
+            }
+        }
+        before.swap(previous);
+        previous.swap(current);
+    }
+    return std::min(previous[b.size()], most + 1);
+}
+
+// The keyword `word` comes closest to: the same in other letters' case, or a letter away (two for
+// the longer keywords, whose near misses are no common word); else nothing.
+std::optional<std::string_view> NearKeyword(std::string_view word) {
+    if (word.empty()) return std::nullopt;
+    for (const KeywordRow& row : kKeywords) {
+        const std::string_view keyword = row.text;
+        const size_t most = keyword.size() <= 5 ? 1 : 2;
+        if (Edits(word, keyword, most) <= most) return keyword;
+    }
+    return std::nullopt;
+}
+
+std::optional<LineWarning> IgnoredLineWarning(std::string_view text, const WarningSet& on) {
+    // The word the writer meant as the keyword: after any leading blanks, up to the next blank.
+    const auto word_begin = std::find_if_not(text.begin(), text.end(), IsBlank);
+    const auto word_end = std::find_if(word_begin, text.end(), IsBlank);
+    const std::string_view word(word_begin, word_end);
+    const bool leading = word_begin != text.begin();
+    const bool stray = word_end != text.end() && IsStrayBlank(*word_end);
+    const std::optional<std::string_view> keyword = NearKeyword(word);
+    if (!keyword) return std::nullopt;
+    if ((leading || stray) && on[static_cast<size_t>(Warning::Whitespace)]) {
+        const std::string what = leading ? (word_begin[-1] == ' ' ? "a space" : "a blank") : "a tab";
+        if (leading) {
+            return LineWarning{Warning::Whitespace, what + " before \"" + Shown(word) +
+                                                        "\", where the line must start with its keyword: "
+                                                        "the line is ignored"};
+        }
+        const std::string blank = *word_end == '\t' ? "a tab" : "a blank (" + Shown({&*word_end, 1}) + ")";
+        return LineWarning{
+            Warning::Whitespace,
+            blank + " after \"" + Shown(word) + "\" where the format wants one space: the line is ignored"};
+    }
+    if (leading || stray || word == *keyword || !on[static_cast<size_t>(Warning::MisspeltKeyword)]) {
+        return std::nullopt;
+    }
+    const bool case_only = word.size() == keyword->size() && Edits(word, *keyword, 0) == 0;
+    return LineWarning{Warning::MisspeltKeyword, "\"" + Shown(word) + "\" is not a keyword" +
+                                                     (case_only ? " (keywords are lower case)" : "") +
+                                                     "; \"" + std::string(*keyword) +
+                                                     "\" was meant? The line is ignored"};
+}
+
+// An element's box in world units, pens included.
+struct Box {
+    double left, bottom, right, top;
+};
+
+Box Grown(Box box, float width) {
+    const double half = std::max(0.0, static_cast<double>(width)) * kPenWidthFactor / 2;
+    return {box.left - half, box.bottom - half, box.right + half, box.top + half};
+}
+
+// What the smallest zoom shows at shift 0, with a pixel's slack for rounding: every larger zoom
+// shows less of the world, and a pen's world width hardly changes with the zoom.
+bool Visible(const Box& box) {
+    const double scale = ScaleForPosition(0);
+    const double reach = kSurfaceSize / 2.0 / scale + 1 / scale;
+    return box.right >= -reach && box.left <= reach && box.top >= kCentreWorldY - reach &&
+           box.bottom <= kCentreWorldY + reach;
+}
+
+std::optional<Box> BoxOf(const SeenLine& seen) {
+    if (seen.segment) {
+        const TSegment& s = *seen.segment;
+        return Grown({std::min(s.X1, s.X2), std::min(s.Y1, s.Y2), std::max(s.X1, s.X2), std::max(s.Y1, s.Y2)},
+                     s.Width);
+    }
+    if (seen.circle) {
+        const TCircle& c = *seen.circle;
+        const double r = std::abs(static_cast<double>(c.Radius));
+        return Grown({c.X - r, c.Y - r, c.X + r, c.Y + r}, c.Width);
+    }
+    if (seen.poly && !seen.poly->Points.empty()) {
+        Box box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+        for (const TVertex& v : seen.poly->Points) {
+            box = {std::min<double>(box.left, v.X), std::min<double>(box.bottom, v.Y),
+                   std::max<double>(box.right, v.X), std::max<double>(box.top, v.Y)};
+        }
+        return Grown(box, seen.poly->Width);
+    }
+    return std::nullopt;  // no points: draws nothing, wherever
+}
+
+std::optional<LineWarning> ElementWarning(const SeenLine& seen, const WarningSet& on) {
+    const int32_t layer = seen.segment  ? seen.segment->Layer
+                          : seen.circle ? seen.circle->Layer
+                                        : seen.poly->Layer;
+    const float width = seen.segment  ? seen.segment->Width
+                        : seen.circle ? seen.circle->Width
+                                      : seen.poly->Width;
+    if (on[static_cast<size_t>(Warning::LayerRange)] && !IsDrawnLayer(layer)) {
+        return LineWarning{Warning::LayerRange, "layer " + std::to_string(layer) +
+                                                    " is never drawn (layers " +
+                                                    std::to_string(kFirstDrawnLayer) + " to " +
+                                                    std::to_string(kLastDrawnLayer) + " are)"};
+    }
+    if (on[static_cast<size_t>(Warning::NegativeRadius)] && seen.circle && seen.circle->Radius < 0) {
+        return LineWarning{Warning::NegativeRadius, "negative radius " + Number(seen.circle->Radius)};
+    }
+    if (on[static_cast<size_t>(Warning::NegativeWidth)] && width < 0) {
+        return LineWarning{Warning::NegativeWidth,
+                           "negative width " + Number(width) + " keeps the pen of the element drawn before"};
+    }
+    if (on[static_cast<size_t>(Warning::OutOfView)]) {
+        if (const std::optional<Box> box = BoxOf(seen); box && !Visible(*box)) {
+            return LineWarning{Warning::OutOfView, "lies wholly outside the view at every zoom (x " +
+                                                       Number(static_cast<float>(box->left)) + " to " +
+                                                       Number(static_cast<float>(box->right)) + ", y " +
+                                                       Number(static_cast<float>(box->bottom)) + " to " +
+                                                       Number(static_cast<float>(box->top)) + ")"};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::span<const WarningRule> WarningRules() { return kRules; }
+
+std::optional<Warning> FindWarning(std::string_view name) {
+    for (const WarningRule& rule : kRules) {
+        if (rule.name == name) return rule.warning;
+    }
+    return std::nullopt;
+}
+
+WarningSet DefaultWarnings() {
+    WarningSet set;
+    for (const WarningRule& rule : kRules) set[static_cast<size_t>(rule.warning)] = rule.on_by_default;
+    return set;
+}
+
+std::optional<LineWarning> WarningOf(const SeenLine& seen, const WarningSet& on) {
+    if (seen.segment || seen.circle || seen.poly) return ElementWarning(seen, on);
+    return IgnoredLineWarning(seen.text, on);
+}
+
+std::string WarningLine(std::string_view path, uint64_t line, const LineWarning& warning) {
+    std::string text(path);
+    text += ':';
+    text += std::to_string(line);
+    text += ": warning: ";
+    text += warning.detail;
+    text += " [";
+    text += kRules[static_cast<size_t>(warning.warning)].name;
+    text += "]\n";
+    return text;
+}
+
+}  // namespace katalog
