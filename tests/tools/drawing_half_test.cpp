@@ -75,7 +75,7 @@ TEST_F(LoneFront, AnswersHelpVersionAndReadingCommandsItself) {
     } cases[] = {
         {{"--help"}, UsageText()},        {{"render", "-o", "out.png", "--help"}, UsageText()},
         {{"--version"}, VersionText()},   {{"check", "f.obj"}, ""},
-        {{"diff", "f.obj", "f.obj"}, ""}, {{"dump", "--text", "f.obj"}, "line 0 0 1 1 1 0 0\n"},
+        {{"diff", "f.obj", "f.obj"}, ""}, {{"dump", "--text", "f.obj"}, "line 0 0 1 1 1 black 0\n"},
     };
     for (const auto& [args, out] : cases) {
         const Run run = RunFront(args);
