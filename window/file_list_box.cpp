@@ -47,6 +47,7 @@ void FileListBox::ReadDirectory(const std::filesystem::path& directory) {
     }
     reported_row_ = -1;
     pressed_on_selected_row_ = -1;
+    emit Listed();
     emit Change();
 }
 
@@ -77,6 +78,20 @@ void FileListBox::paintEvent(QPaintEvent* event) {
     constexpr int kMargin = 4;
     painter.drawText(viewport()->rect().adjusted(kMargin, kMargin, -kMargin, -kMargin),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, EmptyHint());
+}
+
+std::string FileListBox::NameAt(int row) const {
+    return item(row)->data(kNameRole).toByteArray().toStdString();
+}
+
+void FileListBox::SelectRow(int row) {
+    if (row < 0 || row >= count()) return;
+    if (row == SelectedRow()) {
+        emit Click();
+        return;
+    }
+    setCurrentRow(row);
+    scrollToItem(item(row));
 }
 
 void FileListBox::mousePressEvent(QMouseEvent* event) {

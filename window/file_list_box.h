@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include <QListWidget>
 
@@ -41,7 +42,15 @@ public:
     // What an empty list says in place of names: how to open another folder.
     static QString EmptyHint();
 
+    // The name (bytes) of the file in `row`.
+    std::string NameAt(int row) const;
+
+    // Selects `row` as a click on it does: a change, or a click when it is selected already.
+    void SelectRow(int row);
+
 signals:
+    // A folder was read into the list; its change report follows.
+    void Listed();
     void Change();
     void Click();
 

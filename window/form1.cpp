@@ -20,6 +20,7 @@
 
 #include "busy_cursor.h"
 #include "canvas.h"
+#include "caption_index.h"
 #include "coordinate_tip.h"
 #include "dropped_path.h"
 #include "error_texts.h"
@@ -28,10 +29,12 @@
 #include "folder_chooser.h"
 #include "folder_memory.h"
 #include "form_texts.h"
+#include "list_growth.h"
 #include "messages.h"
 #include "read_fault.h"
 #include "reader.h"
 #include "redraw.h"
+#include "search_panel.h"
 #include "shift_text.h"
 #include "start_folder.h"
 #include "surface_widget.h"
@@ -165,6 +168,13 @@ void TForm1::AttachHandlers() {
     connect(&selected_file_watch_, &FileWatch::Gone, this, &TForm1::SelectedFileGone);
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, &TForm1::OpenFolderKey);
     new CoordinateTip(Image1, view_);
+    // Search and a growing list are laid around the controls, never moving them at this size.
+    auto* index = new CaptionIndex(*FileListBox1);
+    connect(&selected_file_watch_, &FileWatch::Saved, index,
+            [this, index] { index->Refresh(static_cast<size_t>(FileListBox1->currentRow())); });
+    auto* search = new SearchPanel(*this, *FileListBox1, *index);
+    new ListGrowth(*this, *FileListBox1, {Button1, CheckBox1, ComboBox1, Label1, Edit1, TrackBar1},
+                   [search](const QRect& list_area) { search->Place(list_area); });
     Image1->OnRatioChange([this] { Guarded([this] { RedrawView(); }); });
 }
 

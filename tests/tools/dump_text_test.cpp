@@ -21,8 +21,8 @@ TEST(DumpText, TellsAFaultInACommentAndStillExitsCleanForGit) {
     const auto run = RunTool(folder.Path(), {"dump", "--text", "f.obj"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    // The monochrome read stops at line 3 with half a segment, marked where it stands; the colour
-    // read goes on.
+    // The monochrome read stops at line 3 with half a segment, marked as such; the colour read
+    // goes on.
     EXPECT_EQ(run.out,
               "line 0 0 1 1 1 black 0\n"
               "monochrome\n"

@@ -65,7 +65,8 @@ TEST_F(StartTest, ControlsHaveTheirStartValues) {
                          {"--", "międzytorze", "1 tor", "2 tory", "3 tory", "4 tory", "5 torów", "6 torów"}));
 }
 
-TEST_F(StartTest, ControlsKeepTheirPlacesWhenTheWindowIsResized) {
+// Shrunk, the window cuts its controls off and moves none; enlarged, the list grows (search_test).
+TEST_F(StartTest, ControlsKeepTheirPlacesWhenTheWindowIsShrunk) {
     TForm1& form = Open();
     const struct {
         QWidget* control;
@@ -77,7 +78,7 @@ TEST_F(StartTest, ControlsKeepTheirPlacesWhenTheWindowIsResized) {
         {form.Edit1, {736, 536, 41, 21}},     {form.TrackBar1, {601, 568, 183, 25}},
     };
     EXPECT_EQ(form.size(), QSize(784, 600));
-    for (const QSize size : {QSize(784, 600), QSize(1000, 750), QSize(400, 300)}) {
+    for (const QSize size : {QSize(784, 600), QSize(400, 300), QSize(784, 300), QSize(400, 600)}) {
         form.resize(size);
         QCoreApplication::processEvents();
         for (const auto& [control, place] : controls)
