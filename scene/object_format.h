@@ -96,12 +96,12 @@ inline constexpr Field<TPoly> kPolylineTail[] = {
 // The keyword a poly is written with.
 constexpr Keyword PolyKeyword(bool closed) { return closed ? Keyword::Polygon : Keyword::Polyline; }
 
-// Calls `visit(field)` for each field of `fields` in order while it returns true; false when one
+// Calls `visit(field)` for each field of `Fields` in order while it returns true; false when one
 // returned false. The fields are constants, so each call sees its member at compile time.
-template <const auto& fields, class Visit>
+template <const auto& Fields, class Visit>
 constexpr bool EachField(Visit&& visit) {
-    return [&]<size_t... I>(std::index_sequence<I...>) { return (visit(fields[I]) && ...); }
-    (std::make_index_sequence<std::size(fields)>());
+    return [&]<size_t... I>(std::index_sequence<I...>) { return (visit(Fields[I]) && ...); }
+    (std::make_index_sequence<std::size(Fields)>());
 }
 
 }  // namespace katalog

@@ -44,7 +44,7 @@ struct SearchCase {
 };
 
 inline const std::vector<SearchCase>& SearchCases() {
-    static const std::vector<SearchCase> cases = {
+    static const std::vector<SearchCase> kCases = {
         // A whole word of the name, the start of the name, inside the name, then a caption.
         {"lodz", {"lodz.obj", "lodzka_bocznica.obj", "stacja_podlodzie.obj", "semafor_wjazdowy.obj"}},
         // Every word must match; the weakest word ranks the object.
@@ -62,7 +62,7 @@ inline const std::vector<SearchCase>& SearchCases() {
         {"bledzie", {}},
         {"obj", {}},
     };
-    return cases;
+    return kCases;
 }
 
 }  // namespace katalog::testing

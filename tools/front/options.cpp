@@ -395,12 +395,12 @@ const OptionRow& RowOf(OptionId id) {
 }
 
 std::span<const std::string_view> Subcommands() {
-    static const std::vector<std::string_view> names = [] {
+    static const std::vector<std::string_view> kNames = [] {
         std::vector<std::string_view> list;
         for (const SubcommandRow& row : kSubcommandTable) list.push_back(row.name);
         return list;
     }();
-    return names;
+    return kNames;
 }
 
 bool TakesOption(const OptionRow& row, std::string_view subcommand) {

@@ -27,7 +27,7 @@ std::string WarningsText() {
 }  // namespace
 
 std::string_view UsageText() {
-    static const std::string text = R"(Usage: katalog-tool check [--color | --mono] [WARNINGS...] PATH...
+    static const std::string kText = R"(Usage: katalog-tool check [--color | --mono] [WARNINGS...] PATH...
   or:  katalog-tool dump [--color] FILE
   or:  katalog-tool dump --text FILE
   or:  katalog-tool render [--color] [VIEW...] -o OUT FILE
@@ -117,7 +117,7 @@ Exit status (diff: 0 the same, 1 different, 2 trouble):
   2  a file could not be opened or written, a folder could not be read (sheet:
      or holds no object files), or the arguments are wrong
 )";
-    return text;
+    return kText;
 }
 
 std::string_view SynopsisText() {
