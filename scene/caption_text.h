@@ -9,6 +9,9 @@ namespace katalog {
 
 bool IsValidUtf8(std::string_view bytes);
 
+// Appends the UTF-8 bytes of the code point `code`.
+void AppendUtf8(std::string& out, char32_t code);
+
 // UTF-8 text of `bytes` for display (see above).
 std::string DisplayText(std::string_view bytes);
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "caption_text.h"
+
 namespace katalog {
 
 namespace {
@@ -50,24 +52,6 @@ char32_t LowerCase(char32_t code) {
     if ((odd_upper && code % 2 == 1) || (even_upper && code % 2 == 0)) return code + 1;
     if (code == 0x178) return 0xFF;  // Ÿ
     return code;
-}
-
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
 }
 
 // Length of the UTF-8 sequence led by `lead`; the input is valid, so only the lead is needed.
