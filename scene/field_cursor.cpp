@@ -52,25 +52,19 @@ std::string_view FieldCursor::SplitOff() {
     return token;
 }
 
-std::string FieldCursor::PairsAgainstCount(Shape shape, size_t points) const {
-    if (field_ < 2) return {};  // the count itself failed
+std::optional<CountMismatch> FieldCursor::PairsAgainstCount(Shape shape, size_t points) const {
+    if (field_ < 2) return std::nullopt;  // the count itself failed
     // Only a missing field, or a closing field that failed (a pair's number read in its place),
     // points at the count; a bad number among the pairs is its own fault.
     const bool missing = field_begin_ == end_;
     const bool closing = field_ >= 2 + 2 * static_cast<int64_t>(points);
-    if (!missing && !closing) return {};
+    if (!missing && !closing) return std::nullopt;
     // Fields after the count: one per space after it.
     const char* const count_end = std::find(fields_begin_, end_, ' ');
     const auto after_count = static_cast<size_t>(std::count(count_end, end_, ' '));
     const size_t tail = shape == Shape::Polygon ? std::size(kPolygonTail) : std::size(kPolylineTail);
-    if (after_count == 2 * points + tail) return {};
-    const size_t numbers = after_count > tail ? after_count - tail : 0;
-    std::string note = " (after its count the line holds " + std::to_string(after_count) +
-                       " fields, room for " + std::to_string(numbers / 2) +
-                       (numbers / 2 == 1 ? " pair" : " pairs");
-    if (numbers % 2 != 0) note += " and one more number";
-    return note + " besides the " + std::to_string(tail) + " closing fields; the count says " +
-           std::to_string(points) + ")";
+    if (after_count == 2 * points + tail) return std::nullopt;
+    return CountMismatch{after_count, tail, points};
 }
 
 ReadFault FieldCursor::Fault(uint64_t line, Section section, Shape shape, size_t points) const {
@@ -87,8 +81,10 @@ ReadFault FieldCursor::Fault(uint64_t line, Section section, Shape shape, size_t
         case CountFault::None:
             fault.reason = DescribeFieldError(error_);
             fault.why = ReasonOf(error_);
-            if (shape == Shape::Polygon || shape == Shape::Polyline)
-                fault.reason += PairsAgainstCount(shape, points);
+            if (shape == Shape::Polygon || shape == Shape::Polyline) {
+                fault.count_mismatch = PairsAgainstCount(shape, points);
+                if (fault.count_mismatch) fault.reason += fault.count_mismatch->Note();
+            }
             break;
         case CountFault::Negative:
             fault.reason = "is a negative point count";

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "fields.h"
@@ -94,8 +95,8 @@ private:
     size_t BytesLeft() const { return static_cast<size_t>(end_ - pos_); }
 
     // For a polygon or polyline line whose fields after its count of `points` are more or fewer
-    // than the count asks for: how many pairs it holds against its count; else nothing.
-    std::string PairsAgainstCount(Shape shape, size_t points) const;
+    // than the count asks for: what it holds against its count; else nothing.
+    std::optional<CountMismatch> PairsAgainstCount(Shape shape, size_t points) const;
 
     enum class CountFault { None, Negative, TooMany };
 

@@ -20,6 +20,15 @@ bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 
 }  // namespace
 
+std::string CountMismatch::Note() const {
+    const size_t numbers = fields > closing ? fields - closing : 0;
+    std::string note = " (after its count the line holds " + std::to_string(fields) + " fields, room for " +
+                       std::to_string(numbers / 2) + (numbers / 2 == 1 ? " pair" : " pairs");
+    if (numbers % 2 != 0) note += " and one more number";
+    return note + " besides the " + std::to_string(closing) + " closing fields; the count says " +
+           std::to_string(count) + ")";
+}
+
 std::string ReadFault::Detail() const {
     if (field == 0) return reason;
     return keyword + ": field " + std::to_string(field) + " (" + field_name + "): \"" + token + "\" " +

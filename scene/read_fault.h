@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -32,6 +33,16 @@ enum class FaultReason {
     OutOfMemory,
 };
 
+// A polygon or polyline line whose fields after its count do not fit that count: what it holds.
+struct CountMismatch {
+    size_t fields = 0;   // fields after the count
+    size_t closing = 0;  // of which the shape's closing fields (width, colours, layer)
+    size_t count = 0;    // the points the count asks for
+
+    // " (after its count the line holds ...; the count says N)"
+    std::string Note() const;
+};
+
 struct ReadFault {
     uint64_t line = 0;                // 1-based; every line counts, skipped and empty ones too
     Section section = Section::Both;  // the section the faulty line stood in
@@ -41,8 +52,9 @@ struct ReadFault {
     std::string token;                // the token as written (possibly cut short for display)
     std::string reason;  // why it failed: "is not a real number", "is a negative point count", ...
     FaultReason why = FaultReason::NotReal;
-    std::error_code read_error;  // for ReadFailed
-    size_t points_bound = 0;     // for TooManyPoints
+    std::error_code read_error;                   // for ReadFailed
+    size_t points_bound = 0;                      // for TooManyPoints
+    std::optional<CountMismatch> count_mismatch;  // told after the reason
 
     // "keyword: field K (name): "token" reason", or the reason alone when no field is at fault.
     std::string Detail() const;

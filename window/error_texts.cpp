@@ -1,6 +1,7 @@
 #include "error_texts.h"
 
 #include <new>
+#include <optional>
 
 #include "display_qstring.h"
 #include "read_fault.h"
@@ -62,6 +63,18 @@ QString FaultReasonText(const ReadFault& fault) {
     return QString::fromStdString(fault.reason);
 }
 
+QString CountMismatchNote(const std::optional<CountMismatch>& mismatch) {
+    if (!mismatch) return {};
+    const size_t numbers = mismatch->fields > mismatch->closing ? mismatch->fields - mismatch->closing : 0;
+    QString note = QStringLiteral(" (po liczbie punktów linia ma pól: %1, czyli miejsce na par: %2")
+                       .arg(mismatch->fields)
+                       .arg(numbers / 2);
+    if (numbers % 2 != 0) note += QStringLiteral(" i jeszcze jedną liczbę");
+    return note + QStringLiteral(" obok %1 pól zamykających; liczba punktów mówi %2)")
+                      .arg(mismatch->closing)
+                      .arg(mismatch->count);
+}
+
 QString VariantNote(Section section) {
     switch (section) {
         case Section::Monochrome:
@@ -85,7 +98,8 @@ QString FaultDetailText(const std::filesystem::path& file, const ReadFault& faul
                     .arg(QString::fromStdString(fault.field_name),
                          QString::fromStdString(DisplayText(fault.token)));
     }
-    return text + FaultReasonText(fault) + VariantNote(fault.section);
+    return text + FaultReasonText(fault) + CountMismatchNote(fault.count_mismatch) +
+           VariantNote(fault.section);
 }
 
 QString ShiftErrorText(const QString& text, const QString& separator) {

@@ -37,6 +37,10 @@ TEST(FaultDetailText, TellsWhatCheckPrintsInPolish) {
         {"monochrome\ncircle 0 0 1 1 red x 0", false,
          "/k/a.obj:2: circle, pole 6 (fillColor): „x” nie jest liczbą całkowitą ani nazwą koloru (tylko "
          "wariant monochromatyczny)"},
+        {"polygon 3 0 0 1 1 1 black black 0", false,
+         "/k/a.obj:1: polygon, pole 10 (fillColor): „” jest puste: podwójna spacja albo brak pola "
+         "(po liczbie punktów linia ma pól: 8, czyli miejsce na par: 2 obok 4 pól zamykających; liczba "
+         "punktów mówi 3)"},
         {"caption Ż\nline 0 0 ż 0 1 0 0", false,
          "/k/a.obj:2: line, pole 3 (x2): „ż” nie jest liczbą rzeczywistą"},
     };

@@ -156,7 +156,8 @@ TEST_F(LiveReloadTest, AFaultIsToldOnceWhileItStaysTheSame) {
     };
     for (const auto& [text, title, messages] : saves) {
         SaveInPlace(PathOf("signal.obj"), text);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowTitle() == Title(title); }, kPatienceMs)) << text;
+        const QString wanted = Title(title);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowTitle() == wanted; }, kPatienceMs)) << text;
         QTest::qWait(kQuietMs);
         EXPECT_EQ(recorder_.messages.size(), messages) << text;
     }
