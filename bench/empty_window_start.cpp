@@ -15,6 +15,7 @@
 
 #include "first_paint.h"
 #include "form_texts.h"
+#include "track_layout_names.h"
 #include "view.h"
 #include "view_geometry.h"
 

@@ -4,7 +4,6 @@
 // with no Qt, so that the tool's front reads its options by them without linking Qt.
 
 #include <cstdint>
-#include <iterator>
 
 namespace katalog {
 
@@ -23,10 +22,8 @@ inline constexpr int32_t kLastDrawnLayer = 10;
 constexpr bool IsDrawnLayer(int32_t layer) { return layer >= kFirstDrawnLayer && layer <= kLastDrawnLayer; }
 
 // Track-guide layouts are numbered 0 to kTrackLayoutCount - 1; any other number draws none.
-// Their drop-down texts, one for each number (UTF-8).
-inline constexpr const char* kTrackLayoutNames[] = {"--",     "międzytorze", "1 tor",   "2 tory",
-                                                    "3 tory", "4 tory",      "5 torów", "6 torów"};
-inline constexpr int kTrackLayoutCount = static_cast<int>(std::size(kTrackLayoutNames));
+// (Their drop-down texts are the window's: window/track_layout_names.h.)
+inline constexpr int kTrackLayoutCount = 8;
 
 // The zoom slider's positions run from 0 to kMaxZoomPosition.
 inline constexpr int kMaxZoomPosition = 40;

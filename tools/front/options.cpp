@@ -9,6 +9,7 @@
 #include "ascii_case.h"
 #include "fields.h"
 #include "input.h"
+#include "track_layout_names.h"
 
 namespace katalog {
 
