@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
@@ -38,6 +37,8 @@
 #include "shift_text.h"
 #include "start_folder.h"
 #include "surface_widget.h"
+#include "track_layout_names.h"
+#include "ui_form1.h"
 #include "view_geometry.h"
 
 namespace katalog {
@@ -63,20 +64,27 @@ QFont WindowFont() {
     return font;
 }
 
+std::unique_ptr<Ui::Form1> LaidOutForm(QWidget& window) {
+    auto form = std::make_unique<Ui::Form1>();
+    form->setupUi(&window);
+    return form;
+}
+
 }  // namespace
 
 TForm1::TForm1(Messages& messages, FolderChooser& chooser, FolderMemory& memory,
                const std::optional<std::filesystem::path>& argument,
                const std::optional<std::filesystem::path>& sample, QWidget* parent)
     : QWidget(parent),
-      Image1(new SurfaceWidget(this)),
-      FileListBox1(new FileListBox(this)),
-      Button1(new QPushButton(this)),
-      CheckBox1(new QCheckBox(this)),
-      ComboBox1(new QComboBox(this)),
-      Label1(new QLabel(this)),
-      Edit1(new QLineEdit(this)),
-      TrackBar1(new QSlider(Qt::Horizontal, this)),
+      form_(LaidOutForm(*this)),
+      Image1(form_->Image1),
+      FileListBox1(form_->FileListBox1),
+      Button1(form_->Button1),
+      CheckBox1(form_->CheckBox1),
+      ComboBox1(form_->ComboBox1),
+      Label1(form_->Label1),
+      Edit1(form_->Edit1),
+      TrackBar1(form_->TrackBar1),
       messages_(messages),
       chooser_(chooser),
       memory_(memory) {
@@ -96,61 +104,29 @@ TForm1::TForm1(Messages& messages, FolderChooser& chooser, FolderMemory& memory,
     });
 }
 
+TForm1::~TForm1() = default;
+
+// The places, names, captions and tab order come from the form file; what follows are the values
+// that rest on facts stated elsewhere, and what a form file cannot hold.
 void TForm1::SetStartValues() {
-    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kBaseTitle));
     setFont(WindowFont());
-    // No layout: the controls keep their places and sizes when the window is resized.
+    // A form file keeps no place for a top-level window. No layout: the controls keep their places
+    // and sizes when the window is resized.
     move(138, 76);
-    resize(784, 600);
     // A folder or an object file dropped anywhere on the window opens like an argument.
     setAcceptDrops(true);
 
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, kSurfaceSize, kSurfaceSize);
-
-    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
-    FileListBox1->setGeometry(608, 8, 169, 489);
     FileListBox1->setItemDelegate(new FixedRowHeight(kRowHeight, FileListBox1));
 
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(672, 504, 105, 25);
-    Button1->setText(QStringLiteral("odśwież"));
-
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(616, 509, 49, 17);
-    CheckBox1->setText(QStringLiteral("kolor"));
-
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setGeometry(608, 536, 81, 21);
-    ComboBox1->setEditable(true);
-    // The field's text is exactly what was chosen or typed: typing adds no item and completes
-    // nothing, so an edited text that names no layout draws no guides.
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    // The field's text is exactly what was chosen or typed: typing adds no item (the form's insert
+    // policy) and completes nothing, so an edited text that names no layout draws no guides.
     ComboBox1->setCompleter(nullptr);
     for (const char* name : kTrackLayoutNames) ComboBox1->addItem(QString::fromUtf8(name));
     ComboBox1->setItemDelegate(new FixedRowHeight(kRowHeight, ComboBox1));
 
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(696, 540, 31, 13);
-    Label1->setText(QStringLiteral("przes.:"));
-
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(736, 536, 41, 21);
-    Edit1->setText(QStringLiteral("0"));
-
-    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
-    TrackBar1->setGeometry(601, 568, 183, 25);
     TrackBar1->setRange(0, kMaxZoomPosition);
     TrackBar1->setValue(kDefaultZoomPosition);
-    TrackBar1->setTickPosition(QSlider::TicksBelow);
-    TrackBar1->setTickInterval(1);
-
-    setTabOrder(TrackBar1, FileListBox1);
-    setTabOrder(FileListBox1, Button1);
-    setTabOrder(Button1, ComboBox1);
-    setTabOrder(ComboBox1, Edit1);
-    setTabOrder(Edit1, CheckBox1);
     TrackBar1->setFocus();
 }
 

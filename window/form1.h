@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +24,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
+namespace Ui {
+class Form1;
+}
 
 namespace katalog {
 
@@ -34,6 +38,10 @@ class SurfaceWidget;
 struct CatalogueTarget;
 
 class TForm1 final : public QWidget {
+    // The controls as the form file (form1.ui) lays them out. First, because the names below are
+    // taken from it.
+    const std::unique_ptr<Ui::Form1> form_;
+
 public:
     // Builds the controls with their start values, attaches the handlers and lets the file list
     // read the start folder chosen from `argument`, the working directory, the folder `memory`
@@ -43,6 +51,7 @@ public:
     TForm1(Messages& messages, FolderChooser& chooser, FolderMemory& memory,
            const std::optional<std::filesystem::path>& argument,
            const std::optional<std::filesystem::path>& sample = std::nullopt, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // The controls, by the names the handlers are named after.
     SurfaceWidget* const Image1;

@@ -65,25 +65,31 @@ TEST_F(StartTest, ControlsHaveTheirStartValues) {
                          {"--", "międzytorze", "1 tor", "2 tory", "3 tory", "4 tory", "5 torów", "6 torów"}));
 }
 
-// Shrunk, the window cuts its controls off and moves none; enlarged, the list grows (search_test).
-TEST_F(StartTest, ControlsKeepTheirPlacesWhenTheWindowIsShrunk) {
+// The window's table: each control by its name, at its left, top, width and height. Shrunk, the
+// window cuts its controls off and moves none; enlarged, the list grows (search_test).
+TEST_F(StartTest, ControlsStandWhereTheWindowTablePutsThem) {
     TForm1& form = Open();
     const struct {
-        QWidget* control;
+        const char* name;
         QRect place;
-    } controls[] = {
-        {form.Image1, {0, 0, 600, 600}},      {form.FileListBox1, {608, 8, 169, 489}},
-        {form.Button1, {672, 504, 105, 25}},  {form.CheckBox1, {616, 509, 49, 17}},
-        {form.ComboBox1, {608, 536, 81, 21}}, {form.Label1, {696, 540, 31, 13}},
-        {form.Edit1, {736, 536, 41, 21}},     {form.TrackBar1, {601, 568, 183, 25}},
+    } table[] = {
+        {"Image1", {0, 0, 600, 600}},      {"FileListBox1", {608, 8, 169, 489}},
+        {"Button1", {672, 504, 105, 25}},  {"CheckBox1", {616, 509, 49, 17}},
+        {"ComboBox1", {608, 536, 81, 21}}, {"Label1", {696, 540, 31, 13}},
+        {"Edit1", {736, 536, 41, 21}},     {"TrackBar1", {601, 568, 183, 25}},
     };
+    EXPECT_EQ(form.objectName(), QStringLiteral("Form1"));
     EXPECT_EQ(form.size(), QSize(784, 600));
     for (const QSize size : {QSize(784, 600), QSize(400, 300), QSize(784, 300), QSize(400, 600)}) {
         form.resize(size);
         QCoreApplication::processEvents();
-        for (const auto& [control, place] : controls)
-            EXPECT_EQ(control->geometry(), place)
-                << control->objectName().toStdString() << " at " << size.width() << "x" << size.height();
+        for (const auto& row : table) {
+            const auto* control =
+                form.findChild<QWidget*>(QString::fromLatin1(row.name), Qt::FindDirectChildrenOnly);
+            ASSERT_NE(control, nullptr) << row.name;
+            EXPECT_EQ(control->geometry(), row.place)
+                << row.name << " at " << size.width() << "x" << size.height();
+        }
     }
 }
 
