@@ -140,7 +140,8 @@ private:
     // The first fault of each variant asked for, once per line, after the warnings of the lines
     // read before it.
     FileReport Report(const std::string& path, std::ostream* warnings, const VariantCheck& check) const {
-        FileReport report{path};
+        FileReport report;
+        report.path = path;
         const bool warn = options_.warnings.any();
         if (warn) report.warnings.emplace(warnings);
         try {
