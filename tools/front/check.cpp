@@ -16,6 +16,7 @@
 #include "input.h"
 #include "object_files.h"
 #include "path_text.h"
+#include "progress.h"
 #include "reader.h"
 #include "usage.h"
 
@@ -141,8 +142,9 @@ struct FileReport {
 
 class Checker {
 public:
-    Checker(const CheckOptions& options, std::ostream& out, std::ostream& err, unsigned workers)
-        : options_(options), out_(out), err_(err), workers_(workers) {}
+    Checker(const CheckOptions& options, std::ostream& out, std::ostream& err, unsigned workers,
+            std::ostream* terminal)
+        : options_(options), out_(out), err_(err), workers_(workers), terminal_(terminal) {}
 
     void Path(const std::string& path) {
         std::error_code ignored;
@@ -174,12 +176,27 @@ private:
             Raise(ReportFailure(err_, error.what()));
             return;
         }
+        Progress progress(terminal_, "checking files", names.size());
+        size_t reported = 0;
         RunInOrder<FileReport>(
             names.size(), workers_, [&](size_t i) { return File(JoinedPath(folder, names[i]), nullptr); },
             [&](size_t, FileReport& report) {
+                // Standard output may be the same terminal: the progress line makes way for what
+                // the file says.
+                const bool says = report.status != ExitClean || !report.err.empty() ||
+                                  (report.warnings && report.warnings->Count() > 0);
+                if (says) {
+                    progress.Clear();
+                    ++reported;
+                }
                 if (report.warnings && report.warnings->Overflowed()) report = File(report.path, &out_);
                 Print(report);
+                if (says && progress.Shown()) out_.flush();
+                progress.Advance();
             });
+        progress.Finish(
+            "checked " + Counted(names.size(), "file", "files") + " in " + folder + ": " +
+            (reported == 0 ? "all clean" : Counted(reported, "file", "files") + " reported above"));
     }
 
     FileReport File(const std::string& path, std::ostream* warnings) const {
@@ -238,13 +255,15 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     unsigned workers_;
+    std::ostream* terminal_;
     int status_ = ExitClean;
 };
 
 }  // namespace
 
-int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream& err, unsigned workers) {
-    Checker checker(options, out, err, workers);
+int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream& err, unsigned workers,
+             std::ostream* terminal) {
+    Checker checker(options, out, err, workers, terminal);
     for (const std::string& path : options.paths) checker.Path(path);
     return checker.Status();
 }
