@@ -235,7 +235,9 @@ TEST(CheckObjectFile, InPiecesFindsTheSameFirstFaultAsInOneGo) {
             CheckObjectText(c.text, WantColor, seen_whole);
             const auto again = opened_once.Check(WantColor, 2);
             ASSERT_EQ(again.has_value(), whole.has_value()) << c.what;
-            if (whole) EXPECT_EQ(again->line, whole->line) << c.what;
+            if (whole) {
+                EXPECT_EQ(again->line, whole->line) << c.what;
+            }
             for (const size_t pieces : {1, 2, 3, 4, 5, 6, 7, 9, 100000}) {
                 SCOPED_TRACE(std::string(c.what) + (WantColor ? ", colour" : ", mono") + ", pieces " +
                              std::to_string(pieces));
@@ -250,7 +252,9 @@ TEST(CheckObjectFile, InPiecesFindsTheSameFirstFaultAsInOneGo) {
                     SeenPieces watched(most);
                     const auto seen_cut = ObjectFileCheck(path).Check(WantColor, watched, pieces);
                     ASSERT_EQ(seen_cut.has_value(), whole.has_value());
-                    if (whole) EXPECT_EQ(seen_cut->line, whole->line);
+                    if (whole) {
+                        EXPECT_EQ(seen_cut->line, whole->line);
+                    }
                     std::vector<std::string> seen = watched.settled;
                     seen.insert(seen.end(), watched.whole.lines.begin(), watched.whole.lines.end());
                     EXPECT_EQ(seen, seen_whole.lines) << "most " << most;

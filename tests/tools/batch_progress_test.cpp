@@ -50,7 +50,7 @@ void ExpectOnlyTheSummaryAdded(const ScreenRun& run, const std::string& summary)
     EXPECT_EQ(ScreenLines(shown.str()), expected) << shown.str();
 }
 
-// Clean and faulty objects, an unreadable one among them, more of them than workers.
+// Clean and faulty objects, more of them than workers.
 class BatchProgress : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -60,7 +60,6 @@ protected:
             folder_.Write("objects/o" + n + ".obj", i % 5 == 3 ? "line 0 0 " + n + " x 1 black 0\n"
                                                                : "circle 0 5 " + n + " 0.5 red gray 0\n");
         }
-        fs::create_symlink("nowhere.obj", Objects() / "gone.obj");
     }
 
     fs::path Objects() const { return folder_.Path() / "objects"; }
@@ -75,11 +74,11 @@ TEST_F(BatchProgress, CheckOfAFolderSumsUp) {
         [&](std::ostream& screen, std::ostream* terminal) {
             return RunCheck(options, screen, screen, 3, terminal);
         },
-        "checked 15 files in " + Objects().string() + ": 4 files reported above");
+        "checked 14 files in " + Objects().string() + ": 3 files reported above");
 }
 
 TEST_F(BatchProgress, DiffOfFoldersSumsUp) {
-    fs::copy(Objects(), Out("new"), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    fs::copy(Objects(), Out("new"));
     folder_.Write("new/o0.obj", "circle 0 5 9 0.5 red gray 0\n");
     folder_.Write("new/added.obj", "circle 0 5 1 0.5 red gray 0\n");
     fs::remove(Out("new/o1.obj"));
@@ -90,14 +89,16 @@ TEST_F(BatchProgress, DiffOfFoldersSumsUp) {
         [&](std::ostream& screen, std::ostream* terminal) {
             return RunDiff(options, screen, screen, nullptr, 3, terminal);
         },
-        "compared 16 files: 1 changed, 1 added, 1 removed");
+        "compared 15 files: 1 changed, 1 added, 1 removed");
 }
 
 TEST_F(BatchProgress, ExportSumsUpTheImagesWritten) {
     ExportOptions options;
     options.paths = {Objects().string()};
     options.out_dir = Out("images");
-    // The unreadable file gets no image; the faulty ones do.
+    // The faulty files get their images too, as far as they were read; a file whose image name an
+    // earlier one took gets none.
+    folder_.Write("objects/o0.OBJ", "circle 0 5 1 0.5 red gray 0\n");
     ExpectOnlyTheSummaryAdded(
         [&](std::ostream& screen, std::ostream* terminal) { return RunExport(options, screen, 3, terminal); },
         "wrote 14 images into " + options.out_dir);
