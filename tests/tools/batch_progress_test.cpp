@@ -1,23 +1,13 @@
-// The progress of batch work: on a terminal, a line that makes way for every report and ends as a
-// one-line summary; in a pipe or a file, nothing at all, so piped commands print what they always
-// printed. Run in process with a terminal handed in, and as processes with pipes and a real
-// terminal (a pseudo-terminal made by `script`).
+// The progress of batch work as processes show it: in a pipe or a file nothing at all, so piped
+// commands print what they always printed; on a real terminal (a pseudo-terminal made by `script`)
+// the summary. What the line looks like on a terminal: batch_order_test.cpp.
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-
 #include <filesystem>
-#include <functional>
-#include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "check.h"
-#include "diff.h"
-#include "export.h"
-#include "sheet.h"
 #include "temp_folder.h"
 #include "terminal_screen.h"
 #include "tool_run.h"
@@ -25,111 +15,12 @@
 namespace katalog {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::ReadBytes;
 using testing::RunProgram;
 using testing::RunTool;
 using testing::ScreenLines;
 using testing::TempFolder;
 using Lines = std::vector<std::string>;
-
-// A run of batch work with standard output and standard error on one screen, and the progress
-// there too when `terminal` is that screen.
-using ScreenRun = std::function<int(std::ostream& screen, std::ostream* terminal)>;
-
-// With the progress shown, the screen ends up as without, plus the summary on its own line.
-void ExpectOnlyTheSummaryAdded(const ScreenRun& run, const std::string& summary) {
-    std::ostringstream plain;
-    const int status = run(plain, nullptr);
-    std::ostringstream shown;
-    EXPECT_EQ(run(shown, &shown), status);
-    Lines expected = ScreenLines(plain.str());
-    ASSERT_EQ(expected.back(), "");
-    expected.back() = summary;
-    expected.emplace_back();
-    EXPECT_EQ(ScreenLines(shown.str()), expected) << shown.str();
-}
-
-// Clean and faulty objects, more of them than workers.
-class BatchProgress : public ::testing::Test {
-protected:
-    void SetUp() override {
-        fs::create_directory(Objects());
-        for (int i = 0; i < 14; ++i) {
-            const std::string n = std::to_string(i);
-            folder_.Write("objects/o" + n + ".obj", i % 5 == 3 ? "line 0 0 " + n + " x 1 black 0\n"
-                                                               : "circle 0 5 " + n + " 0.5 red gray 0\n");
-        }
-    }
-
-    fs::path Objects() const { return folder_.Path() / "objects"; }
-    std::string Out(const std::string& name) const { return (folder_.Path() / name).string(); }
-
-    const TempFolder folder_;
-};
-
-TEST_F(BatchProgress, CheckOfAFolderSumsUp) {
-    const CheckOptions options{.paths = {Objects().string()}};
-    ExpectOnlyTheSummaryAdded(
-        [&](std::ostream& screen, std::ostream* terminal) {
-            return RunCheck(options, screen, screen, 3, terminal);
-        },
-        "checked 14 files in " + Objects().string() + ": 3 files reported above");
-}
-
-TEST_F(BatchProgress, DiffOfFoldersSumsUp) {
-    fs::copy(Objects(), Out("new"));
-    folder_.Write("new/o0.obj", "circle 0 5 9 0.5 red gray 0\n");
-    folder_.Write("new/added.obj", "circle 0 5 1 0.5 red gray 0\n");
-    fs::remove(Out("new/o1.obj"));
-    DiffOptions options;
-    options.before = Objects().string();
-    options.after = Out("new");
-    ExpectOnlyTheSummaryAdded(
-        [&](std::ostream& screen, std::ostream* terminal) {
-            return RunDiff(options, screen, screen, nullptr, 3, terminal);
-        },
-        "compared 15 files: 1 changed, 1 added, 1 removed");
-}
-
-TEST_F(BatchProgress, ExportSumsUpTheImagesWritten) {
-    ExportOptions options;
-    options.paths = {Objects().string()};
-    options.out_dir = Out("images");
-    // The faulty files get their images too, as far as they were read; a file whose image name an
-    // earlier one took gets none.
-    folder_.Write("objects/o0.OBJ", "circle 0 5 1 0.5 red gray 0\n");
-    ExpectOnlyTheSummaryAdded(
-        [&](std::ostream& screen, std::ostream* terminal) { return RunExport(options, screen, 3, terminal); },
-        "wrote 14 images into " + options.out_dir);
-}
-
-TEST_F(BatchProgress, SheetSumsUpThePagesWritten) {
-    int argc = 1;
-    char name[] = "batch_progress_test";
-    char* argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);  // the labels' fonts
-    SheetOptions options;
-    options.columns = 3;
-    options.rows = 2;
-    options.folder = Objects().string();
-    for (const std::string& out : {Out("sheet.png"), Out("sheet.svg")}) {
-        options.out = out;
-        options.format = out.ends_with(".png") ? ImageFormat::Png : ImageFormat::Svg;
-        ExpectOnlyTheSummaryAdded(
-            [&](std::ostream& screen, std::ostream* terminal) {
-                return RunSheet(options, screen, 3, terminal);
-            },
-            "wrote 3 pages, " + out + " to " + out.substr(0, out.size() - 4) + "-3" +
-                out.substr(out.size() - 4));
-    }
-    options.columns = 20;  // one page
-    options.out = Out("one.png");
-    options.format = ImageFormat::Png;
-    ExpectOnlyTheSummaryAdded(
-        [&](std::ostream& screen, std::ostream* terminal) { return RunSheet(options, screen, 3, terminal); },
-        "wrote " + options.out);
-}
 
 // The batch commands as a script runs them: into pipes, nothing but their usual output.
 TEST(BatchProgressPiped, PrintsNothingBesidesTheUsualOutput) {
