@@ -5,7 +5,8 @@
 // fill in place, and SetCaption(text). A sink that drops the caption says so with
 // `static constexpr bool kKeepsCaption = false`, and a long caption line then streams past. A sink
 // that watches lines offers Seen(line, section, text, keyword), called for every admitted line
-// that is ignored or adds an element without a fault, right after it is read.
+// that is ignored or adds an element without a fault, right after it is read. A sink that follows
+// the sections offers SectionStarts(line, section), called for every section keyword line.
 
 #include <cstddef>
 #include <new>
@@ -29,6 +30,11 @@ constexpr bool WatchesLines() {
     return requires(Sink & sink) {
         sink.Seen(uint64_t{}, Section::Both, std::string_view(), Keyword::Other);
     };
+}
+
+template <class Sink>
+constexpr bool FollowsSections() {
+    return requires(Sink & sink) { sink.SectionStarts(uint64_t{}, Section::Both); };
 }
 
 template <class Sink>
@@ -102,6 +108,12 @@ std::optional<ReadFault> ParseObjectLines(LineSource& lines, Sink& sink, bool Wa
             if (keyword == Keyword::Both) section = Section::Both;
             if (keyword == Keyword::Monochrome) section = Section::Monochrome;
             if (keyword == Keyword::Colored) section = Section::Colored;
+            if constexpr (parsing::FollowsSections<Sink>()) {
+                if (keyword == Keyword::Both || keyword == Keyword::Monochrome ||
+                    keyword == Keyword::Colored) {
+                    sink.SectionStarts(line, section);
+                }
+            }
             if (!Includes(section, WantColor)) continue;
 
             FieldCursor fields(rest, line_begin);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -85,6 +87,20 @@ private:
     SeenLine seen_;
 };
 
+// Watches a piece of a file, and notes where the piece's own sections begin.
+class PieceSink : public WatchingSink {
+public:
+    using WatchingSink::WatchingSink;
+
+    void SectionStarts(uint64_t line, Section section) {
+        if (first_section_line == 0) first_section_line = line;
+        last_section = section;
+    }
+
+    uint64_t first_section_line = 0;
+    std::optional<Section> last_section;
+};
+
 class OpenFile {
 public:
     explicit OpenFile(const std::filesystem::path& path) {
@@ -93,9 +109,6 @@ public:
         if (fd_ < 0) throw OpenError(path, error);
     }
     ~OpenFile() { CloseFile(fd_); }
-
-    // The size of a regular file; 0 for anything else (a pipe, a device), which is read in one go.
-    uint64_t RegularSize() const { return RegularFileSize(fd_).value_or(0); }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
@@ -129,54 +142,160 @@ constexpr uint64_t kSmallestPiece = uint64_t{4} << 20;
 // More readers than any machine here has cores gain nothing.
 constexpr size_t kMostPieces = 64;
 
+// The line starts that cut the file `fd` of `size` bytes into up to `pieces` pieces; none when it
+// is read in one go.
+std::vector<uint64_t> PieceCuts(int fd, uint64_t size, size_t pieces) {
+    pieces = std::min(pieces, kMostPieces);
+    std::vector<uint64_t> cuts =
+        pieces >= 2 && size > 0 ? LineAlignedCuts(fd, size, pieces) : std::vector<uint64_t>{};
+    if (cuts.size() <= 2) cuts.clear();
+    return cuts;
+}
+
+// Calls read(k) for every piece k between the cuts, the first on this thread and each other on a
+// thread of its own. False when a thread could not be started, and the pieces after it were left.
+bool ReadSideBySide(const std::vector<uint64_t>& cuts, const std::function<void(size_t)>& read) {
+    bool all_started = true;
+    std::vector<std::jthread> readers;
+    readers.reserve(cuts.size() - 2);
+    for (size_t k = 1; k + 1 < cuts.size() && all_started; ++k) {
+        if (cuts[k] == cuts[k + 1]) continue;  // a piece inside one long line holds no line
+        try {
+            readers.emplace_back(read, k);
+        } catch (const std::exception&) {
+            all_started = false;  // no thread or memory to spare: the read in one go settles it
+        }
+    }
+    read(0);
+    return all_started;
+}
+
+// A fault of the whole line (memory ran out, a read failed) may be a piece's own doing, as each
+// holds a buffer; a piece that could not be read at all says so the same way.
+ReadFault NotRead() { return LineFault(0, Section::Both, FaultReason::ReadFailed, "not read"); }
+
 // Each piece after the first starts in a section it cannot know, and is read as if its lines up
 // to its first section keyword were admitted. A piece clean that way is clean whatever the
 // section, since lines that are not admitted cannot be faulty; and the first piece is read
 // exactly as the whole file would be. So the answer is exact when every piece is clean or the
 // first one is faulty; otherwise the file is read again in one go for the true first fault.
-// A fault of the whole line in the first piece (memory ran out, a read failed) may be the pieces'
-// own doing, as each holds a buffer: the read in one go settles that too. The pieces cover the
-// file as large as it was when the check began.
-std::optional<ReadFault> CheckInPieces(const OpenFile& file, bool WantColor, size_t pieces) {
-    const uint64_t size = file.RegularSize();
-    pieces = std::min(pieces, kMostPieces);
-    const std::vector<uint64_t> cuts =
-        pieces >= 2 && size > 0 ? LineAlignedCuts(file.Fd(), size, pieces) : std::vector<uint64_t>{};
-    if (cuts.size() > 2) {
+// A fault of the whole line in the first piece may be the pieces' own doing: the read in one go
+// settles that too. The pieces cover the file as large as it was when the check began.
+bool PiecesAreExact(const std::vector<std::optional<ReadFault>>& faults, bool all_started) {
+    if (faults[0] && !faults[0]->keyword.empty()) return true;
+    return all_started &&
+           std::none_of(faults.begin(), faults.end(),
+                        [](const std::optional<ReadFault>& fault) { return fault.has_value(); });
+}
+
+// A regular file is read by position from its start, so that it can be read again (after its
+// pieces, or for the other variant); anything else (a pipe, a device) from where it stands.
+LineSource WholeFile(int fd, const std::optional<uint64_t>& size) {
+    return size ? LineSource(fd, 0, UINT64_MAX) : LineSource(fd);
+}
+
+std::optional<ReadFault> CheckInPieces(int fd, const std::optional<uint64_t>& size, bool WantColor,
+                                       size_t pieces) {
+    const std::vector<uint64_t> cuts = PieceCuts(fd, size.value_or(0), pieces);
+    if (!cuts.empty()) {
         std::vector<std::optional<ReadFault>> faults(cuts.size() - 1);
-        bool all_started = true;
-        {
-            std::vector<std::jthread> readers;
-            readers.reserve(cuts.size() - 2);
-            for (size_t k = 1; k + 1 < cuts.size() && all_started; ++k) {
-                if (cuts[k] == cuts[k + 1]) continue;  // a piece inside one long line holds no line
-                try {
-                    readers.emplace_back([&, k] {
-                        try {
-                            faults[k] = CheckPiece(file.Fd(), cuts[k], cuts[k + 1], WantColor);
-                        } catch (...) {
-                            faults[k] = LineFault(0, Section::Both, FaultReason::ReadFailed,
-                                                  "not read");  // settled by the read in one go
-                        }
-                    });
-                } catch (const std::exception&) {
-                    all_started = false;  // no thread or memory to spare: the read in one go settles it
-                }
+        const bool all_started = ReadSideBySide(cuts, [&](size_t k) {
+            try {
+                faults[k] = CheckPiece(fd, cuts[k], cuts[k + 1], WantColor);
+            } catch (...) {
+                faults[k] = NotRead();
             }
-            faults[0] = CheckPiece(file.Fd(), cuts[0], cuts[1], WantColor);
-        }
-        if (faults[0] && !faults[0]->keyword.empty()) return faults[0];
-        const auto faulty = [](const std::optional<ReadFault>& fault) { return fault.has_value(); };
-        if (all_started && std::none_of(faults.begin(), faults.end(), faulty)) return std::nullopt;
+        });
+        if (PiecesAreExact(faults, all_started)) return faults[0];
     }
-    // Reading the pieces leaves the descriptor's offset unspecified: a file that was cut is read
-    // again from its start by position.
-    LineSource lines = cuts.empty() ? LineSource(file.Fd()) : LineSource(file.Fd(), 0, UINT64_MAX);
+    LineSource lines = WholeFile(fd, size);
     DiscardingSink sink;
     return ParseObjectLines(lines, sink, WantColor);
 }
 
+// The same cut with watchers: each piece shows its lines to a watcher of its own, and the
+// watchers are settled in order once the answer is known to be exact (see CheckInPieces). Else,
+// or when a watcher could not hold all it made of its piece, the file is read again in one go.
+std::optional<ReadFault> CheckWatchedInPieces(int fd, const std::optional<uint64_t>& size, bool WantColor,
+                                              size_t pieces, PieceWatchers& watchers) {
+    const std::vector<uint64_t> cuts = PieceCuts(fd, size.value_or(0), pieces);
+    if (!cuts.empty()) {
+        const size_t count = cuts.size() - 1;
+        std::vector<std::unique_ptr<PieceWatcher>> watching(count);
+        for (auto& watcher : watching) watcher = watchers.Piece();
+        std::vector<std::optional<ReadFault>> faults(count);
+        std::vector<uint64_t> lines(count, 0);
+        std::vector<uint64_t> first_section_lines(count, 0);
+        std::vector<std::optional<Section>> last_sections(count);
+        const bool all_started = ReadSideBySide(cuts, [&](size_t k) {
+            try {
+                LineSource piece(fd, cuts[k], cuts[k + 1]);
+                PieceSink sink(*watching[k]);
+                faults[k] = ParseObjectLines(piece, sink, WantColor);
+                lines[k] = piece.LineNumber();
+                first_section_lines[k] = sink.first_section_line;
+                last_sections[k] = sink.last_section;
+            } catch (...) {
+                faults[k] = NotRead();
+            }
+        });
+        const bool complete = std::all_of(watching.begin(), watching.end(),
+                                          [](const auto& watcher) { return watcher->Complete(); });
+        if (complete && PiecesAreExact(faults, all_started)) {
+            uint64_t first_line = 1;
+            Section section = Section::Both;
+            for (size_t k = 0; k < count; ++k) {
+                watching[k]->Settle(PiecePlace(first_line, first_section_lines[k], section, WantColor));
+                if (faults[k]) break;  // the first piece's fault ends the file
+                first_line += lines[k];
+                section = last_sections[k].value_or(section);
+            }
+            return faults[0];
+        }
+    }
+    LineSource lines = WholeFile(fd, size);
+    WatchingSink sink(watchers.Whole());
+    return ParseObjectLines(lines, sink, WantColor);
+}
+
+// As many pieces as cores, none smaller than kSmallestPiece.
+size_t PiecesFor(const std::optional<uint64_t>& size) {
+    const uint64_t pieces = std::min<uint64_t>(std::max(std::thread::hardware_concurrency(), 1u),
+                                               size.value_or(0) / kSmallestPiece);
+    return static_cast<size_t>(std::max<uint64_t>(pieces, 1));
+}
+
 }  // namespace
+
+ObjectFileCheck::ObjectFileCheck(std::filesystem::path path) : path_(std::move(path)) { Open(); }
+
+ObjectFileCheck::~ObjectFileCheck() { CloseFile(fd_); }
+
+void ObjectFileCheck::Open() {
+    std::error_code error;
+    fd_ = OpenToRead(path_, error);
+    if (fd_ < 0) throw OpenError(path_, error);
+    size_ = RegularFileSize(fd_);
+}
+
+void ObjectFileCheck::Rewind() {
+    if (read_ && !size_) {
+        CloseFile(fd_);
+        fd_ = -1;
+        Open();
+    }
+    read_ = true;
+}
+
+std::optional<ReadFault> ObjectFileCheck::Check(bool WantColor, size_t pieces) {
+    Rewind();
+    return CheckInPieces(fd_, size_, WantColor, pieces != 0 ? pieces : PiecesFor(size_));
+}
+
+std::optional<ReadFault> ObjectFileCheck::Check(bool WantColor, PieceWatchers& watchers, size_t pieces) {
+    Rewind();
+    return CheckWatchedInPieces(fd_, size_, WantColor, pieces != 0 ? pieces : PiecesFor(size_), watchers);
+}
 
 OpenError::OpenError(std::filesystem::path path, std::error_code code)
     : std::runtime_error("cannot open " + TextOfPath(path) + ": " + code.message()),
@@ -205,14 +324,11 @@ std::optional<ReadFault> ReadObjectText(OrderedScene& scene, std::string_view by
 }
 
 std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool WantColor) {
-    const OpenFile file(path);
-    const uint64_t pieces = std::min<uint64_t>(std::max(std::thread::hardware_concurrency(), 1u),
-                                               file.RegularSize() / kSmallestPiece);
-    return CheckInPieces(file, WantColor, static_cast<size_t>(std::max<uint64_t>(pieces, 1)));
+    return ObjectFileCheck(path).Check(WantColor);
 }
 
 std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool WantColor, size_t pieces) {
-    return CheckInPieces(OpenFile(path), WantColor, pieces);
+    return ObjectFileCheck(path).Check(WantColor, pieces);
 }
 
 std::optional<ReadFault> CheckObjectText(std::string_view bytes, bool WantColor) {
@@ -224,12 +340,6 @@ CaptionReading ReadObjectCaption(const std::filesystem::path& path, bool WantCol
     CaptionSink sink;
     std::optional<ReadFault> fault = ReadFile(path, sink, WantColor);
     return {std::move(sink.caption), std::move(fault)};
-}
-
-std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool WantColor,
-                                         LineWatcher& watcher) {
-    WatchingSink sink(watcher);
-    return ReadFile(path, sink, WantColor);
 }
 
 std::optional<ReadFault> CheckObjectText(std::string_view bytes, bool WantColor, LineWatcher& watcher) {

@@ -8,6 +8,8 @@
 // fields stored before the fault. None of these functions shows anything: the caller decides
 // whether a fault becomes the viewer's message box or a line of the tool's report.
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -62,10 +64,35 @@ struct CaptionReading {
 };
 CaptionReading ReadObjectCaption(const std::filesystem::path& path, bool WantColor);
 
-// The same check read in one go, showing `watcher` every line it admits and reads (see SeenLine),
-// in file order, as it streams.
-std::optional<ReadFault> CheckObjectFile(const std::filesystem::path& path, bool WantColor,
-                                         LineWatcher& watcher);
+// One file checked for one variant and then the other through one opening: a folder of many
+// small files costs one opening a file, not one a variant. Each check reads the file from its
+// start (a pipe or a device, which can be read only once, is opened again). Throws OpenError.
+class ObjectFileCheck {
+public:
+    explicit ObjectFileCheck(std::filesystem::path path);
+    ~ObjectFileCheck();
+    ObjectFileCheck(const ObjectFileCheck&) = delete;
+    ObjectFileCheck& operator=(const ObjectFileCheck&) = delete;
+
+    // As CheckObjectFile; `pieces` as chosen by the caller, 0: one per core for a large file.
+    std::optional<ReadFault> Check(bool WantColor, size_t pieces = 0);
+    // The same showing every line it admits and reads (see SeenLine): a file cut into pieces to a
+    // watcher per piece, settled in file order once all are read, and one read in one go (a small
+    // file; a fault after the first piece; a piece's watcher that let go of what it held) to
+    // `watchers.Whole()` as it streams, in file order.
+    std::optional<ReadFault> Check(bool WantColor, PieceWatchers& watchers, size_t pieces = 0);
+
+private:
+    void Open();
+    void Rewind();
+
+    std::filesystem::path path_;
+    int fd_ = -1;
+    std::optional<uint64_t> size_;  // of a regular file
+    bool read_ = false;
+};
+
+// The same for bytes, showing `watcher` every line it admits and reads, in order.
 std::optional<ReadFault> CheckObjectText(std::string_view bytes, bool WantColor, LineWatcher& watcher);
 
 }  // namespace katalog

@@ -161,5 +161,43 @@ TEST(CheckWarnings, StreamAsManyAsTheLinesInAFolder) {
     EXPECT_LT(alone.out.find("b.obj:20000:"), alone.out.find("c.obj:1: warning"));
 }
 
+// A file large enough to be read in pieces side by side (on a machine of several cores) warns as
+// a read in one go does: the same lines, numbers and order, though the pieces after the first
+// start in a section they cannot see. Sparse warnings are held by the pieces; a warning every other
+// line is more than they hold, and the file is read again in one go, streaming.
+TEST(CheckWarnings, LargeFileWarnsAsInOneGo) {
+    const TempFolder folder;
+    const std::string padding = "# " + std::string(200, 'x') + "\n";
+    const std::string warned = "line 0 0 1 1 1 0 11\n";
+    constexpr uint64_t kLines = 90000;  // about 10 MB
+    for (const uint64_t every : {uint64_t{997}, uint64_t{2}}) {
+        std::string text;
+        std::string mono;
+        std::string colour;
+        const std::string path = TextOfPath(folder.Path() / "big.obj");
+        const auto warning = [&](uint64_t line) {
+            return path + ":" + std::to_string(line) +
+                   ": warning: layer 11 is never drawn (layers 0 to 10 are) [layer-range]\n";
+        };
+        for (uint64_t line = 1; line <= kLines; ++line) {
+            // The colour section runs over the middle, where the file is cut in two.
+            if (line == kLines / 3) {
+                text += "colored\n";
+            } else if (line == 2 * kLines / 3) {
+                text += "both\n";
+            } else if (line % every == 0) {
+                text += warned;
+                (line > kLines / 3 && line < 2 * kLines / 3 ? colour : mono) += warning(line);
+            } else {
+                text += padding;
+            }
+        }
+        folder.Write("big.obj", text);
+        const Checked checked = Check({path}, {}, 2);
+        EXPECT_EQ(checked.out, mono + colour) << every;
+        EXPECT_EQ(checked.status, ExitClean);
+    }
+}
+
 }  // namespace
 }  // namespace katalog

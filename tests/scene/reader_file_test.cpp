@@ -7,8 +7,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -131,9 +133,77 @@ TEST(CheckObjectFile, ReportsTheFaultOfTheVariantAskedFor) {
     EXPECT_FALSE(CheckObjectFile(kSemafor, true));
 }
 
-// Cut into pieces read side by side, a file gives the fault the read in one go gives: the pieces
-// after the first start in a section they cannot see, at a line that may follow a Ctrl-Z, a lone
-// CR or a line longer than a piece.
+// What a line shown to a watcher added, and the line as one string: number, section, what.
+std::string WhatWasSeen(const SeenLine& seen) {
+    return seen.segment  ? "segment"
+           : seen.circle ? "circle"
+           : seen.poly   ? "poly"
+                         : "ignored " + std::string(seen.text.substr(0, 12));
+}
+std::string SeenText(uint64_t line, Section section, const std::string& what) {
+    return std::to_string(line) + " " + std::to_string(static_cast<int>(section)) + " " + what;
+}
+
+class SeenLines : public LineWatcher {
+public:
+    void Seen(const SeenLine& seen) override {
+        lines.push_back(SeenText(seen.line, seen.section, WhatWasSeen(seen)));
+    }
+    std::vector<std::string> lines;
+};
+
+// Holds what its piece showed until settled, where it lets the reader place it, into `settled`;
+// holds at most `most` lines, and lets go of them all beyond that.
+class SeenPiece : public PieceWatcher {
+public:
+    SeenPiece(std::vector<std::string>& settled, size_t most) : settled_(settled), most_(most) {}
+    void Seen(const SeenLine& seen) override {
+        held_.push_back({seen.line, seen.section, WhatWasSeen(seen)});
+        if (held_.size() > most_) complete_ = false;
+    }
+    bool Complete() const override { return complete_; }
+    void Settle(const PiecePlace& place) override {
+        for (const Held& held : held_) {
+            if (const auto found = place.Of(held.line, held.section)) {
+                // The number and section as the piece saw them are replaced by the true ones.
+                settled_.push_back(SeenText(found->line, found->section, held.what));
+            }
+        }
+    }
+
+private:
+    struct Held {
+        uint64_t line;
+        Section section;
+        std::string what;
+    };
+    std::vector<std::string>& settled_;
+    size_t most_;
+    std::vector<Held> held_;
+    bool complete_ = true;
+};
+
+class SeenPieces : public PieceWatchers {
+public:
+    explicit SeenPieces(size_t most) : most_(most) {}
+    LineWatcher& Whole() override {
+        ++wholes;
+        return whole;
+    }
+    std::unique_ptr<PieceWatcher> Piece() override { return std::make_unique<SeenPiece>(settled, most_); }
+
+    SeenLines whole;
+    std::vector<std::string> settled;
+    int wholes = 0;
+
+private:
+    size_t most_;
+};
+
+// Cut into pieces read side by side, a file gives the fault the read in one go gives, and shows a
+// watcher the same lines with the same numbers and sections: the pieces after the first start in a
+// section they cannot see, at a line that may follow a Ctrl-Z, a lone CR or a line longer than a
+// piece. A piece's watcher that cannot hold its lines has the file read again in one go.
 TEST(CheckObjectFile, InPiecesFindsTheSameFirstFaultAsInOneGo) {
     const std::string good = "line 1 2 3 4 0.5 red 3\r\npolygon 3 0 0 1 0 0 1 0.2 $ff 0 1\n";
     const std::string long_line = "polyline 2 0 0 1 1 " + std::string(300, '0') + "1 0 2\n";
@@ -158,8 +228,16 @@ TEST(CheckObjectFile, InPiecesFindsTheSameFirstFaultAsInOneGo) {
     const TempFolder folder;
     for (const Case& c : cases) {
         const auto path = folder.Write("pieces.obj", c.text);
+        ObjectFileCheck opened_once(path);  // read for one variant, then from its start for the other
         for (const bool WantColor : {false, true}) {
             const auto whole = CheckObjectText(c.text, WantColor);
+            SeenLines seen_whole;
+            CheckObjectText(c.text, WantColor, seen_whole);
+            const auto again = opened_once.Check(WantColor, 2);
+            ASSERT_EQ(again.has_value(), whole.has_value()) << c.what;
+            if (whole) {
+                EXPECT_EQ(again->line, whole->line) << c.what;
+            }
             for (const size_t pieces : {1, 2, 3, 4, 5, 6, 7, 9, 100000}) {
                 SCOPED_TRACE(std::string(c.what) + (WantColor ? ", colour" : ", mono") + ", pieces " +
                              std::to_string(pieces));
@@ -169,6 +247,19 @@ TEST(CheckObjectFile, InPiecesFindsTheSameFirstFaultAsInOneGo) {
                     EXPECT_EQ(cut->line, whole->line);
                     EXPECT_EQ(cut->section, whole->section);
                     EXPECT_EQ(cut->Detail(), whole->Detail());
+                }
+                for (const size_t most : {size_t{1000}, size_t{1}}) {
+                    SeenPieces watched(most);
+                    const auto seen_cut = ObjectFileCheck(path).Check(WantColor, watched, pieces);
+                    ASSERT_EQ(seen_cut.has_value(), whole.has_value());
+                    if (whole) {
+                        EXPECT_EQ(seen_cut->line, whole->line);
+                    }
+                    std::vector<std::string> seen = watched.settled;
+                    seen.insert(seen.end(), watched.whole.lines.begin(), watched.whole.lines.end());
+                    EXPECT_EQ(seen, seen_whole.lines) << "most " << most;
+                    // Either every piece was settled or the file was read in one go, never both.
+                    EXPECT_TRUE(watched.settled.empty() || watched.wholes == 0);
                 }
             }
         }

@@ -1,20 +1,27 @@
 // Batch work spread over several workers prints, writes and returns exactly what one worker does:
-// check of a folder, render --out-dir and sheet (diff of folders: diff_test.cpp).
+// check of a folder, render --out-dir and sheet (diff of folders: diff_test.cpp). With its progress
+// shown on a terminal, the terminal ends up showing the same and a one-line summary; the progress
+// line makes way for every report.
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "check.h"
+#include "diff.h"
 #include "export.h"
 #include "sheet.h"
 #include "temp_folder.h"
+#include "terminal_screen.h"
 #include "tool_run.h"
 
 namespace katalog {
@@ -22,7 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ReadBytes;
+using testing::ScreenLines;
 using testing::TempFolder;
+using Lines = std::vector<std::string>;
 
 // Clean, faulty and unreadable objects, and two files that want the same image name.
 class Batch : public ::testing::Test {
@@ -42,6 +51,7 @@ protected:
     }
 
     fs::path Objects() const { return folder_.Path() / "objects"; }
+    std::string Out(const std::string& name) const { return (folder_.Path() / name).string(); }
 
     // Every file of `dir` by name, with its bytes.
     static std::map<std::string, std::string> Files(const fs::path& dir) {
@@ -157,6 +167,84 @@ TEST_F(Batch, SheetEndsAtAPageThatCannotBeWrittenOnAnyNumberOfWorkers) {
             EXPECT_EQ(Files(pages), one_pages);
         }
     }
+}
+
+// A run of batch work with standard output and standard error on one screen, and the progress
+// there too when `terminal` is that screen.
+using ScreenRun = std::function<int(std::ostream& screen, std::ostream* terminal)>;
+
+// With the progress shown, the screen ends up as without, plus the summary on its own line.
+void ExpectOnlyTheSummaryAdded(const ScreenRun& run, const std::string& summary) {
+    std::ostringstream plain;
+    const int status = run(plain, nullptr);
+    std::ostringstream shown;
+    EXPECT_EQ(run(shown, &shown), status);
+    Lines expected = ScreenLines(plain.str());
+    ASSERT_EQ(expected.back(), "");
+    expected.back() = summary;
+    expected.emplace_back();
+    EXPECT_EQ(ScreenLines(shown.str()), expected) << shown.str();
+}
+
+TEST_F(Batch, ProgressCheckOfAFolderSumsUp) {
+    const CheckOptions options{.paths = {Objects().string()}};
+    ExpectOnlyTheSummaryAdded(
+        [&](std::ostream& screen, std::ostream* terminal) {
+            return RunCheck(options, screen, screen, 3, terminal);
+        },
+        "checked 26 files in " + Objects().string() + ": 4 files reported above");
+}
+
+TEST_F(Batch, ProgressDiffOfFoldersSumsUp) {
+    fs::copy(Objects(), (folder_.Path() / "new").string());
+    folder_.Write("new/o0.obj", "circle 0 5 9 0.5 red gray 0\n");
+    folder_.Write("new/added.obj", "circle 0 5 1 0.5 red gray 0\n");
+    fs::remove((folder_.Path() / "new/o1.obj").string());
+    DiffOptions options;
+    options.before = Objects().string();
+    options.after = (folder_.Path() / "new").string();
+    ExpectOnlyTheSummaryAdded(
+        [&](std::ostream& screen, std::ostream* terminal) {
+            return RunDiff(options, screen, screen, nullptr, 3, terminal);
+        },
+        "compared 27 files: 1 changed, 1 added, 1 removed");
+}
+
+TEST_F(Batch, ProgressExportSumsUpTheImagesWritten) {
+    ExportOptions options;
+    options.paths = {Objects().string()};
+    options.out_dir = Out("images");
+    // The faulty files get their images too, as far as they were read; the second twin gets none.
+    ExpectOnlyTheSummaryAdded(
+        [&](std::ostream& screen, std::ostream* terminal) { return RunExport(options, screen, 3, terminal); },
+        "wrote 25 images into " + options.out_dir);
+}
+
+TEST_F(Batch, ProgressSheetSumsUpThePagesWritten) {
+    int argc = 1;
+    char name[] = "batch_order_test";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication application(argc, argv);  // the labels' fonts
+    SheetOptions options;
+    options.columns = 3;
+    options.rows = 2;
+    options.folder = Objects().string();
+    for (const std::string& out : {Out("sheet.png"), Out("sheet.svg")}) {
+        options.out = out;
+        options.format = out.ends_with(".png") ? ImageFormat::Png : ImageFormat::Svg;
+        ExpectOnlyTheSummaryAdded(
+            [&](std::ostream& screen, std::ostream* terminal) {
+                return RunSheet(options, screen, 3, terminal);
+            },
+            "wrote 5 pages, " + out + " to " + out.substr(0, out.size() - 4) + "-5" +
+                out.substr(out.size() - 4));
+    }
+    options.columns = 30;  // one page
+    options.out = Out("one.png");
+    options.format = ImageFormat::Png;
+    ExpectOnlyTheSummaryAdded(
+        [&](std::ostream& screen, std::ostream* terminal) { return RunSheet(options, screen, 3, terminal); },
+        "wrote " + options.out);
 }
 
 }  // namespace

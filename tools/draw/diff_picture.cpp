@@ -150,7 +150,8 @@ int DrawnDiffPicture::DrawFolders(const std::vector<ChangedObject>& changed) {
         entry.view = MoveIntoBox(entry.scene, side);
         return item;
     };
-    return WriteSheet(sheet, changed.size() + 1, cell, err_, workers_);
+    Progress progress(terminal_, "drawing the changes", changed.size() + 1);
+    return WriteSheet(sheet, changed.size() + 1, cell, err_, workers_, progress);
 }
 
 }  // namespace katalog

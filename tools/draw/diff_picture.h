@@ -18,11 +18,13 @@ namespace katalog {
 // missing. No caption.
 Scene ChangeScene(const Scene& before, const Scene& after);
 
-// Draws as `options` say (its -o, view and variant); the sheet needs a QGuiApplication.
+// Draws as `options` say (its -o, view and variant); the sheet needs a QGuiApplication. The
+// sheet's progress and the pages it wrote are shown on `terminal` when there is one (Progress).
 class DrawnDiffPicture : public DiffPicture {
 public:
-    DrawnDiffPicture(const DiffOptions& options, std::ostream& err, unsigned workers)
-        : options_(options), err_(err), workers_(workers) {}
+    DrawnDiffPicture(const DiffOptions& options, std::ostream& err, unsigned workers,
+                     std::ostream* terminal = nullptr)
+        : options_(options), err_(err), workers_(workers), terminal_(terminal) {}
 
     int DrawFiles(const VariantReads& before, const VariantReads& after) override;
     int DrawFolders(const std::vector<ChangedObject>& changed) override;
@@ -31,6 +33,7 @@ private:
     const DiffOptions& options_;
     std::ostream& err_;
     unsigned workers_;
+    std::ostream* terminal_;
 };
 
 }  // namespace katalog

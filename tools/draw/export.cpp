@@ -11,6 +11,7 @@
 #include "in_order.h"
 #include "object_files.h"
 #include "path_text.h"
+#include "progress.h"
 #include "render.h"
 #include "usage.h"
 
@@ -72,11 +73,13 @@ public:
     }
 
     // Draws the files on `workers` threads; their reports come out in order, as with one.
-    void Export(const std::vector<fs::path>& files, const std::vector<Target>& targets, unsigned workers) {
+    void Export(const std::vector<fs::path>& files, const std::vector<Target>& targets, unsigned workers,
+                Progress& progress) {
         struct Drawn {
             std::string report;
             int status = ExitClean;
         };
+        size_t written = 0;
         RunInOrder<Drawn>(
             files.size(), workers,
             [&](size_t i) {
@@ -91,9 +94,14 @@ public:
                 return drawn;
             },
             [&](size_t, Drawn& drawn) {
+                if (!drawn.report.empty()) progress.Clear();
                 err_ << drawn.report;
                 Raise(drawn.status);
+                // A faulty file's image is written all the same, as far as it was read.
+                if (drawn.status != ExitFailure) ++written;
+                progress.Advance();
             });
+        progress.Finish("wrote " + Counted(written, "image", "images") + " into " + options_.out_dir);
     }
 
     int Status() const { return status_; }
@@ -107,13 +115,14 @@ private:
 
 }  // namespace
 
-int RunExport(const ExportOptions& options, std::ostream& err, unsigned workers) {
+int RunExport(const ExportOptions& options, std::ostream& err, unsigned workers, std::ostream* terminal) {
     Exporter exporter(options, err);
     const std::vector<fs::path> files = exporter.Objects();
     std::error_code error;
     fs::create_directories(options.out_dir, error);
     if (error) return ReportFailure(err, "cannot make folder " + options.out_dir + ": " + error.message());
-    exporter.Export(files, exporter.TargetsOf(files), workers);
+    Progress progress(terminal, "drawing images", files.size());
+    exporter.Export(files, exporter.TargetsOf(files), workers, progress);
     return exporter.Status();
 }
 

@@ -21,6 +21,7 @@
 #include "options.h"
 #include "render.h"
 #include "sheet.h"
+#include "terminal.h"
 
 namespace {
 
@@ -48,18 +49,19 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     Command command;
-    if (const std::optional<int> status = RunWithoutDrawing(args, command, std::cout, std::cerr))
+    std::ostream* const terminal = StandardErrorIsTerminal() ? &std::cerr : nullptr;
+    if (const std::optional<int> status = RunWithoutDrawing(args, command, std::cout, std::cerr, terminal))
         return *status;
     if (const auto* render = std::get_if<RenderOptions>(&command)) return RunRender(*render, std::cerr);
     if (const auto* batch = std::get_if<ExportOptions>(&command))
-        return RunExport(*batch, std::cerr, MachineCores());
+        return RunExport(*batch, std::cerr, MachineCores(), terminal);
     if (const auto* sheet = std::get_if<SheetOptions>(&command)) {
-        return WithFonts(argc, argv, [&] { return RunSheet(*sheet, std::cerr, MachineCores()); });
+        return WithFonts(argc, argv, [&] { return RunSheet(*sheet, std::cerr, MachineCores(), terminal); });
     }
     // What is left is diff with a picture.
     const auto& diff = std::get<DiffOptions>(command);
     return WithFonts(argc, argv, [&] {
-        DrawnDiffPicture picture(diff, std::cerr, MachineCores());
-        return RunDiff(diff, std::cout, std::cerr, &picture, MachineCores());
+        DrawnDiffPicture picture(diff, std::cerr, MachineCores(), terminal);
+        return RunDiff(diff, std::cout, std::cerr, &picture, MachineCores(), terminal);
     });
 }

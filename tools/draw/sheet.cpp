@@ -43,10 +43,16 @@ SheetItem ReadItem(const std::string& folder, const std::string& name, bool Want
     return item;
 }
 
+// "wrote sheet.png" or "wrote 84 pages, sheet.png to sheet-84.png".
+std::string PagesWritten(const std::string& out, int pages) {
+    if (pages == 1) return "wrote " + out;
+    return "wrote " + std::to_string(pages) + " pages, " + out + " to " + PageFileName(out, pages);
+}
+
 }  // namespace
 
 int WriteSheet(const SheetOptions& options, size_t count, const std::function<SheetItem(size_t, int)>& make,
-               std::ostream& err, unsigned workers) {
+               std::ostream& err, unsigned workers, Progress& progress) {
     const int objects = static_cast<int>(count);
     // A catalogue smaller than a row gets a page only as wide as it needs.
     const SheetLayout layout(std::min(options.columns, objects), options.cell, options.rows);
@@ -62,25 +68,36 @@ int WriteSheet(const SheetOptions& options, size_t count, const std::function<Sh
     // Pages of pixels are encoded beside the next ones; an SVG page is saved in turn.
     PageSaves saves(err, pixels && workers > 1 ? std::min(workers, 4u) : 0);
     std::unique_ptr<SheetPage> page;
+    int pages = 0;
     const auto add = [&](size_t i, SheetItem& item) {
-        saves.Report(item.report, item.status);
         const int page_index = static_cast<int>(i) / layout.CellsPerPage();
         const int slot = static_cast<int>(i) % layout.CellsPerPage();
         const int cells = std::min(layout.CellsPerPage(), objects - page_index * layout.CellsPerPage());
+        const bool page_done = slot + 1 == cells;
+        // Saving a page prints the reports held behind the page before it.
+        if (!item.report.empty() || page_done) progress.Clear();
+        saves.Report(item.report, item.status);
         if (slot == 0) page = pixels ? MakePngSheetPage(layout, cells) : MakeSvgSheetPage(layout, cells);
         page->AddCell(slot, item.entry);
-        if (slot + 1 == cells) saves.Save(std::move(page), PageFileName(options.out, page_index + 1));
+        if (page_done) {
+            saves.Save(std::move(page), PageFileName(options.out, page_index + 1));
+            pages = page_index + 1;
+        }
+        progress.Advance();
     };
     try {
         RunInOrder<SheetItem>(count, workers, work, add);
+        progress.Clear();
         saves.Finish();
     } catch (const PageNotWritten& failed) {
+        progress.Clear();
         return ReportFailure(err, "cannot write " + failed.path + ": " + failed.reason.message());
     }
+    progress.Finish(PagesWritten(options.out, pages));
     return saves.Status();
 }
 
-int RunSheet(const SheetOptions& options, std::ostream& err, unsigned workers) {
+int RunSheet(const SheetOptions& options, std::ostream& err, unsigned workers, std::ostream* terminal) {
     std::vector<std::string> names;
     try {
         names = ListObjectFiles(PathOfText(options.folder));
@@ -88,10 +105,11 @@ int RunSheet(const SheetOptions& options, std::ostream& err, unsigned workers) {
         return ReportFailure(err, error.what());
     }
     if (names.empty()) return ReportFailure(err, "no object files in " + options.folder);
+    Progress progress(terminal, "drawing objects", names.size());
     return WriteSheet(
         options, names.size(),
         [&](size_t i, int side) { return ReadItem(options.folder, names[i], options.color, side); }, err,
-        workers);
+        workers, progress);
 }
 
 }  // namespace katalog

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "options.h"
+#include "progress.h"
 #include "sheet_cell.h"
 
 namespace katalog {
@@ -24,12 +25,15 @@ struct SheetItem {
 
 // Lays out `count` cells as `options` say (all but `folder`), page after page, each made by
 // make(index, side) with `side` the drawing box's width. Cells are made and drawn on `workers`
-// threads; pages, labels and reports come out in index order, as with one. Needs a
-// QGuiApplication for the labels' fonts. Returns the highest ExitStatus met.
+// threads; pages, labels and reports come out in index order, as with one. Each cell advances
+// `progress`, which ends by naming the pages written. Needs a QGuiApplication for the labels'
+// fonts. Returns the highest ExitStatus met.
 int WriteSheet(const SheetOptions& options, size_t count, const std::function<SheetItem(size_t, int)>& make,
-               std::ostream& err, unsigned workers);
+               std::ostream& err, unsigned workers, Progress& progress);
 
-// Reports faults and failures on `err` and returns the highest ExitStatus met.
-int RunSheet(const SheetOptions& options, std::ostream& err, unsigned workers);
+// Reports faults and failures on `err` and returns the highest ExitStatus met. The progress and
+// the summary go to `terminal` when there is one (Progress).
+int RunSheet(const SheetOptions& options, std::ostream& err, unsigned workers,
+             std::ostream* terminal = nullptr);
 
 }  // namespace katalog

@@ -9,7 +9,8 @@ namespace katalog {
 
 // Faults go to `out`, files that cannot be opened to `err`; every path is tried. The files of a
 // folder are read on `workers` threads and reported in order, as with one. Returns the highest
-// ExitStatus met.
-int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream& err, unsigned workers);
+// ExitStatus met. A folder's progress and its summary go to `terminal` when there is one (Progress).
+int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream& err, unsigned workers,
+             std::ostream* terminal = nullptr);
 
 }  // namespace katalog

@@ -11,6 +11,7 @@
 #include "in_order.h"
 #include "object_files.h"
 #include "path_text.h"
+#include "progress.h"
 #include "reader.h"
 #include "scene_diff.h"
 #include "usage.h"
@@ -180,8 +181,18 @@ NameReport CompareName(const DiffOptions& options, const PairedName& paired) {
     return report;
 }
 
+// "compared 1000 files: 10 changed, 2 added, 1 removed".
+std::string ComparedSummary(size_t names, const std::vector<ChangedObject>& changed) {
+    size_t counts[3] = {};
+    for (const ChangedObject& object : changed) ++counts[static_cast<size_t>(object.change)];
+    const std::string compared = "compared " + Counted(names, "file", "files") + ": ";
+    if (changed.empty()) return compared + "no differences";
+    return compared + std::to_string(counts[0]) + " changed, " + std::to_string(counts[1]) + " added, " +
+           std::to_string(counts[2]) + " removed";
+}
+
 int DiffFolders(const DiffOptions& options, std::ostream& out, std::ostream& err, DiffPicture* picture,
-                unsigned workers) {
+                unsigned workers, std::ostream* terminal) {
     std::vector<PairedName> names;
     try {
         names = PairNames(ListObjectFiles(PathOfText(options.before)),
@@ -191,14 +202,20 @@ int DiffFolders(const DiffOptions& options, std::ostream& out, std::ostream& err
     }
     int status = ExitClean;
     std::vector<ChangedObject> changed;
+    Progress progress(terminal, "comparing files", names.size());
     RunInOrder<NameReport>(
         names.size(), workers, [&](size_t i) { return CompareName(options, names[i]); },
         [&](size_t, NameReport& report) {
+            const bool says = !report.out.empty() || !report.err.empty();
+            if (says) progress.Clear();
             out << report.out;
             err << report.err;
+            if (says && progress.Shown()) out.flush();
+            progress.Advance();
             status = std::max(status, report.status);
             if (report.changed) changed.push_back(std::move(*report.changed));
         });
+    progress.Finish(ComparedSummary(names.size(), changed));
     if (picture && !options.out.empty()) {
         if (!changed.empty()) {
             status = std::max(status, picture->DrawFolders(changed));
@@ -216,7 +233,7 @@ int DiffFolders(const DiffOptions& options, std::ostream& out, std::ostream& err
 }  // namespace
 
 int RunDiff(const DiffOptions& options, std::ostream& out, std::ostream& err, DiffPicture* picture,
-            unsigned workers) {
+            unsigned workers, std::ostream* terminal) {
     std::error_code ignored;
     const bool before_folder = fs::is_directory(PathOfText(options.before), ignored);
     const bool after_folder = fs::is_directory(PathOfText(options.after), ignored);
@@ -224,7 +241,7 @@ int RunDiff(const DiffOptions& options, std::ostream& out, std::ostream& err, Di
         return ReportFailure(
             err, "diff compares two files or two folders, not " + options.before + " with " + options.after);
     }
-    return before_folder ? DiffFolders(options, out, err, picture, workers)
+    return before_folder ? DiffFolders(options, out, err, picture, workers, terminal)
                          : DiffFiles(options, out, err, picture);
 }
 

@@ -33,8 +33,9 @@ public:
 };
 
 // Prints the differences to `out`, faults and failures to `err`. With options.out set, `picture`
-// draws them (the front, which has none, hands such a command line to the drawing half).
+// draws them (the front, which has none, hands such a command line to the drawing half). Two
+// folders' progress and summary go to `terminal` when there is one (Progress).
 int RunDiff(const DiffOptions& options, std::ostream& out, std::ostream& err, DiffPicture* picture,
-            unsigned workers);
+            unsigned workers, std::ostream* terminal = nullptr);
 
 }  // namespace katalog

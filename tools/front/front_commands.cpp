@@ -10,7 +10,7 @@
 namespace katalog {
 
 std::optional<int> RunWithoutDrawing(std::span<const std::string_view> args, Command& command,
-                                     std::ostream& out, std::ostream& err) {
+                                     std::ostream& out, std::ostream& err, std::ostream* terminal) {
     try {
         command = ParseCommandLine(args);
     } catch (const UsageError& error) {
@@ -25,10 +25,10 @@ std::optional<int> RunWithoutDrawing(std::span<const std::string_view> args, Com
         return ExitClean;
     }
     if (const auto* check = std::get_if<CheckOptions>(&command))
-        return RunCheck(*check, out, err, MachineCores());
+        return RunCheck(*check, out, err, MachineCores(), terminal);
     if (const auto* dump = std::get_if<DumpOptions>(&command)) return RunDump(*dump, out, err);
     if (const auto* diff = std::get_if<DiffOptions>(&command); diff && diff->out.empty()) {
-        return RunDiff(*diff, out, err, nullptr, MachineCores());
+        return RunDiff(*diff, out, err, nullptr, MachineCores(), terminal);
     }
     if (const auto* find = std::get_if<FindOptions>(&command))
         return RunFind(*find, out, err, MachineCores());

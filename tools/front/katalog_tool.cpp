@@ -14,6 +14,7 @@
 #include "drawing_tool.h"
 #include "front_commands.h"
 #include "options.h"
+#include "terminal.h"
 
 int main(int argc, char** argv) {
     using namespace katalog;
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(command_line.begin() + (command_line.empty() ? 0 : 1),
                                              command_line.end());
     Command command;
-    if (const std::optional<int> status = RunWithoutDrawing(args, command, std::cout, std::cerr))
+    std::ostream* const terminal = StandardErrorIsTerminal() ? &std::cerr : nullptr;
+    if (const std::optional<int> status = RunWithoutDrawing(args, command, std::cout, std::cerr, terminal))
         return *status;
     return RunDrawingTool(command_line);
 }

@@ -140,13 +140,33 @@ Box Grown(Box box, float width) {
     return {box.left - half, box.bottom - half, box.right + half, box.top + half};
 }
 
-// What the smallest zoom shows at shift 0, with a pixel's slack for rounding: every larger zoom
-// shows less of the world, and a pen's world width hardly changes with the zoom.
+// How far from the centre the smallest zoom shows at shift 0, with a pixel's slack for rounding:
+// every larger zoom shows less of the world, and a pen's world width hardly changes with the zoom.
+constexpr double kReach = kSurfaceSize / 2.0 / ScaleForPosition(0) + 1 / ScaleForPosition(0);
+
 bool Visible(const Box& box) {
-    const double scale = ScaleForPosition(0);
-    const double reach = kSurfaceSize / 2.0 / scale + 1 / scale;
-    return box.right >= -reach && box.left <= reach && box.top >= kCentreWorldY - reach &&
-           box.bottom <= kCentreWorldY + reach;
+    return box.right >= -kReach && box.left <= kReach && box.top >= kCentreWorldY - kReach &&
+           box.bottom <= kCentreWorldY + kReach;
+}
+
+// An element with its first point in view is in view, whatever its other points: almost every
+// element is told so without a box. A circle's first point is its centre.
+bool FirstPointInView(const SeenLine& seen) {
+    double x = 0;
+    double y = 0;
+    if (seen.segment) {
+        x = seen.segment->X1;
+        y = seen.segment->Y1;
+    } else if (seen.circle) {
+        x = seen.circle->X;
+        y = seen.circle->Y;
+    } else if (!seen.poly->Points.empty()) {
+        x = seen.poly->Points.front().X;
+        y = seen.poly->Points.front().Y;
+    } else {
+        return false;
+    }
+    return Visible({x, y, x, y});
 }
 
 std::optional<Box> BoxOf(const SeenLine& seen) {
@@ -191,7 +211,7 @@ std::optional<LineWarning> ElementWarning(const SeenLine& seen, const WarningSet
         return LineWarning{Warning::NegativeWidth,
                            "negative width " + Number(width) + " keeps the pen of the element drawn before"};
     }
-    if (on[static_cast<size_t>(Warning::OutOfView)]) {
+    if (on[static_cast<size_t>(Warning::OutOfView)] && !FirstPointInView(seen)) {
         if (const std::optional<Box> box = BoxOf(seen); box && !Visible(*box)) {
             return LineWarning{Warning::OutOfView, "lies wholly outside the view at every zoom (x " +
                                                        Number(static_cast<float>(box->left)) + " to " +
