@@ -60,9 +60,6 @@ public:
         beginResetModel();
         endResetModel();
     }
-    void PictureChanged(int row) {
-        if (row < rowCount({})) emit dataChanged(index(row), index(row), {Qt::DecorationRole});
-    }
 
 private:
     FileListBox& list_;
@@ -148,7 +145,9 @@ Gallery::Gallery(QWidget& window, FileListBox& list, CaptionIndex& index, QAbstr
     // Captions are asked for as cells are painted: new ones only need a repaint. (A change of all
     // the rows would have the grid measure every cell again, costly in a large folder.)
     connect(&index, &CaptionIndex::Updated, grid_->viewport(), qOverload<>(&QWidget::update));
-    connect(thumbnails_, &Thumbnails::Ready, cells_, &GalleryCells::PictureChanged);
+    // A thumbnail made only needs its cell painted again: a changed row would be measured anew.
+    connect(thumbnails_, &Thumbnails::Ready, this,
+            [this](int row) { grid_->viewport()->update(grid_->visualRect(cells_->index(row))); });
     // Choices follow the selection, as in the list: the cell made current when the grid takes the
     // focus is not chosen.
     connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, this,

@@ -15,6 +15,7 @@ namespace {
 const QString kKeyText = QStringLiteral("katalog-thumbnail");
 // Changed whenever thumbnails are drawn differently, so older files are drawn again.
 constexpr int kDrawingEdition = 1;
+constexpr int kFastWriting = 80;
 
 }  // namespace
 
@@ -54,6 +55,9 @@ void ThumbnailDisk::Store(const ThumbnailKey& key, const QImage& image) const {
     QSaveFile file(FileOf(key));
     if (!file.open(QIODevice::WriteOnly)) return;
     QImageWriter writer(&file, "png");
+    // Qt's PNG writer takes this as zlib's fastest level: a cold screen of thumbnails waits on
+    // these writes, and a small picture gains little from harder work.
+    writer.setQuality(kFastWriting);
     writer.setText(kKeyText, key.Text());
     if (writer.write(image))
         file.commit();

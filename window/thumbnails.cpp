@@ -18,6 +18,9 @@ namespace katalog {
 namespace {
 
 constexpr int64_t kKiB = 1024;
+// Thumbnails made by one task at most: enough that a screen arrives in a few paints, few enough
+// that a task of cells scrolled away soon ends.
+constexpr size_t kRowsPerTask = 8;
 const QColor kPlaceholderGrey(236, 236, 236);
 
 QPixmap Placeholder(int side) {
@@ -93,39 +96,55 @@ void Thumbnails::Restart() {
 }
 
 // The cells that left the view while waiting are dropped; the rest go to the workers, the most
-// recently painted first, no more at a time than there are workers, so that what is in sight
-// now never waits behind what was in sight a moment ago.
+// recently painted first, a few to a task and no more tasks at a time than there are workers, so
+// that what is in sight now never waits behind what was in sight a moment ago. A task's
+// thumbnails arrive together and are painted in one go.
 void Thumbnails::Start() {
     start_queued_ = false;
     std::erase_if(wanted_, [this](int row) { return row >= list_.count() || !visible_(row); });
-    while (!wanted_.empty() && std::cmp_less(in_flight_.size(), pool_.maxThreadCount())) {
-        const int row = wanted_.back();
-        wanted_.pop_back();
-        const QString key = MemoryKey(row);
-        if (memory_.contains(key)) continue;
-        in_flight_.insert(row);
-        pool_.start([this, row, key, path = list_.Directory() / list_.NameAt(row), side = side_,
-                     colored = colored_, generation = generation_, disk = disk_] {
-            QImage image;
-            try {
-                image = MakeThumbnail(path, side, colored, disk);
-            } catch (const std::exception&) {
-                image = QImage();  // no memory for it: shown as a faulty file
+    while (!wanted_.empty() && tasks_ < pool_.maxThreadCount()) {
+        const size_t free_workers = static_cast<size_t>(pool_.maxThreadCount() - tasks_);
+        const size_t share =
+            std::clamp<size_t>((wanted_.size() + free_workers - 1) / free_workers, 1, kRowsPerTask);
+        std::vector<Made> task;
+        while (task.size() < share && !wanted_.empty()) {
+            const int row = wanted_.back();
+            wanted_.pop_back();
+            QString key = MemoryKey(row);
+            if (memory_.contains(key)) continue;
+            in_flight_.insert(row);
+            task.push_back({row, std::move(key), list_.Directory() / list_.NameAt(row), QImage()});
+        }
+        if (task.empty()) continue;
+        ++tasks_;
+        pool_.start([this, task = std::move(task), side = side_, colored = colored_, generation = generation_,
+                     disk = disk_]() mutable {
+            for (Made& made : task) {
+                try {
+                    made.image = MakeThumbnail(made.path, side, colored, disk);
+                } catch (const std::exception&) {
+                    made.image = QImage();  // no memory for it: shown as a faulty file
+                }
             }
             QMetaObject::invokeMethod(
-                this, [this, generation, row, key, image] { Take(generation, row, key, image); },
+                this, [this, generation, task = std::move(task)] { Take(generation, task); },
                 Qt::QueuedConnection);
         });
     }
 }
 
-void Thumbnails::Take(uint64_t generation, int row, const QString& key, const QImage& image) {
-    if (generation != generation_) return;
-    in_flight_.erase(row);
-    const QImage shown = image.isNull() ? DrawnThumbnail(Scene{}, View{}, true, side_) : image;
-    auto* pixmap = new QPixmap(QPixmap::fromImage(shown));
-    memory_.insert(key, pixmap, static_cast<qsizetype>(std::max<int64_t>(1, shown.sizeInBytes() / kKiB)));
-    emit Ready(row);
+void Thumbnails::Take(uint64_t generation, const std::vector<Made>& task) {
+    --tasks_;
+    if (generation == generation_) {
+        for (const Made& made : task) {
+            in_flight_.erase(made.row);
+            const QImage shown =
+                made.image.isNull() ? DrawnThumbnail(Scene{}, View{}, true, side_) : made.image;
+            memory_.insert(made.key, new QPixmap(QPixmap::fromImage(shown)),
+                           static_cast<qsizetype>(std::max<int64_t>(1, shown.sizeInBytes() / kKiB)));
+            emit Ready(made.row);
+        }
+    }
     Start();
 }
 

@@ -6,11 +6,13 @@
 // repaint it.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <vector>
 
 #include <QCache>
+#include <QImage>
 #include <QObject>
 #include <QPixmap>
 #include <QString>
@@ -55,9 +57,17 @@ signals:
     void Ready(int row);
 
 private:
+    // One thumbnail a task makes.
+    struct Made {
+        int row = 0;
+        QString key;
+        std::filesystem::path path;
+        QImage image;  // null: it could not be made
+    };
+
     QString MemoryKey(int row) const;
     void Start();
-    void Take(uint64_t generation, int row, const QString& key, const QImage& image);
+    void Take(uint64_t generation, const std::vector<Made>& task);
     void Restart();
 
     FileListBox& list_;
@@ -70,6 +80,7 @@ private:
     uint64_t generation_ = 0;  // the folder, side and variant the workers' results are for
     std::vector<int> wanted_;  // rows asked for, most recent last
     std::set<int> in_flight_;  // rows a worker is making
+    int tasks_ = 0;            // tasks given to the workers and not yet taken back
     bool start_queued_ = false;
     QPixmap placeholder_;
 };
