@@ -5,15 +5,13 @@
 
 #include <filesystem>
 #include <sstream>
-#include <string>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
 
+#include "catalogue_copies.h"
 #include "export.h"
 #include "in_order.h"
-#include "object_files.h"
 #include "sheet.h"
 #include "temp_folder.h"
 
@@ -25,15 +23,7 @@ using namespace katalog;
 // A fresh folder holding `objects` object files in objects/, removed at the end.
 class ObjectFolder {
 public:
-    explicit ObjectFolder(int objects) {
-        fs::create_directory(ObjectsPath());
-        const fs::path catalogue = KATALOG_CATALOGUE;
-        const std::vector<std::string> names = ListObjectFiles(catalogue);
-        for (int k = 0; k < objects; ++k) {
-            const std::string& name = names[static_cast<size_t>(k) % names.size()];
-            fs::copy_file(catalogue / name, ObjectsPath() / (std::to_string(k) + "-" + name));
-        }
-    }
+    explicit ObjectFolder(int objects) { testing::CopyCatalogue(KATALOG_CATALOGUE, ObjectsPath(), objects); }
 
     const fs::path& Path() const { return folder_.Path(); }
     fs::path ObjectsPath() const { return Path() / "objects"; }

@@ -18,31 +18,14 @@
 #include <QTest>
 
 #include "file_list_box.h"
-#include "folder_chooser.h"
-#include "folder_memory.h"
 #include "form1.h"
-#include "messages.h"
 #include "surface_widget.h"
+#include "window_doubles.h"
 
 namespace {
 
-// A faulty file would otherwise open a box that waits for a click.
-class CountingMessages final : public katalog::Messages {
-public:
-    void ShowMessage(const QString&, const QString&) override { ++shown; }
-    void ShowError(const QString&) override { ++shown; }
-    int shown = 0;
-};
-
-// The benchmark opens its catalogue by argument and leaves the user's settings alone.
-class NoFolders final : public katalog::FolderChooser, public katalog::FolderMemory {
-public:
-    std::optional<std::filesystem::path> ChooseCatalogue(const std::filesystem::path&) override {
-        return std::nullopt;
-    }
-    std::optional<std::filesystem::path> Recall() const override { return std::nullopt; }
-    void Remember(const std::filesystem::path&) override {}
-};
+using katalog::bench::CountingMessages;
+using katalog::bench::NoFolders;
 
 void ClickRow(katalog::TForm1& form, int row) {
     QListWidget* list = form.FileListBox1;

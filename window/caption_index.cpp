@@ -47,6 +47,12 @@ QString CaptionIndex::TipOf(size_t row) const {
     return tip;
 }
 
+QString CaptionIndex::CaptionOf(size_t row, bool colored) const {
+    if (row >= states_.size() || states_[row] != State::Read) return {};
+    const ObjectCaptions& captions = captions_[row];
+    return QString::fromStdString(DisplayText(colored ? captions.colored : captions.monochrome));
+}
+
 void CaptionIndex::Build() {
     if (cancelled_) *cancelled_ = true;
     pool_.clear();

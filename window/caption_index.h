@@ -44,6 +44,9 @@ public:
     // its file has not been read yet.
     QString TipOf(size_t row) const;
 
+    // The row's caption in the variant shown, as shown; empty while its file has not been read.
+    QString CaptionOf(size_t row, bool colored) const;
+
     // Files whose captions are still being read.
     size_t Pending() const { return pending_; }
 

@@ -1,7 +1,8 @@
 #include "folder_memory.h"
 
 #include <QByteArray>
-#include <QSettings>
+
+#include "user_settings.h"
 
 namespace katalog {
 
@@ -9,22 +10,16 @@ namespace {
 
 constexpr const char* kKey = "catalogue";
 
-// Named here rather than through the application's global names, so no caller can move it.
-QSettings Settings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("katalog"),
-                     QStringLiteral("katalog"));
-}
-
 }  // namespace
 
 std::optional<std::filesystem::path> SettingsFolderMemory::Recall() const {
-    const QByteArray folder = Settings().value(kKey).toByteArray();
+    const QByteArray folder = UserSettings().value(kKey).toByteArray();
     if (folder.isEmpty()) return std::nullopt;
     return folder.toStdString();
 }
 
 void SettingsFolderMemory::Remember(const std::filesystem::path& folder) {
-    Settings().setValue(kKey, QByteArray::fromStdString(folder.native()));
+    UserSettings().setValue(kKey, QByteArray::fromStdString(folder.native()));
 }
 
 }  // namespace katalog

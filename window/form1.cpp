@@ -28,6 +28,7 @@
 #include "folder_chooser.h"
 #include "folder_memory.h"
 #include "form_texts.h"
+#include "gallery.h"
 #include "list_growth.h"
 #include "messages.h"
 #include "read_fault.h"
@@ -37,6 +38,7 @@
 #include "shift_text.h"
 #include "start_folder.h"
 #include "surface_widget.h"
+#include "thumbnail_disk.h"
 #include "track_layout_names.h"
 #include "ui_form1.h"
 #include "view_geometry.h"
@@ -149,8 +151,14 @@ void TForm1::AttachHandlers() {
     connect(&selected_file_watch_, &FileWatch::Saved, index,
             [this, index] { index->Refresh(static_cast<size_t>(FileListBox1->currentRow())); });
     auto* search = new SearchPanel(*this, *FileListBox1, *index);
+    auto* gallery = new Gallery(*this, *FileListBox1, *index, *CheckBox1, ThumbnailDisk::UserFolder());
+    connect(&selected_file_watch_, &FileWatch::Saved, gallery,
+            [this, gallery] { gallery->Refresh(FileListBox1->currentRow()); });
     new ListGrowth(*this, *FileListBox1, {Button1, CheckBox1, ComboBox1, Label1, Edit1, TrackBar1},
-                   [search](const QRect& list_area) { search->Place(list_area); });
+                   [search, gallery](const QRect& list_area) {
+                       gallery->Place(list_area);
+                       search->Place(list_area);
+                   });
     Image1->OnRatioChange([this] { Guarded([this] { RedrawView(); }); });
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "box_fit.h"
+#include "fitted_object.h"
 #include "reader.h"
 #include "sheet_cell.h"
 #include "sheet_layout.h"
@@ -97,7 +98,7 @@ TEST(SheetPage, PutTogetherFromCellsItIsThePageDrawnWhole) {
             QPainter painter(&whole);
             for (int slot = 0; slot < cells; ++slot) {
                 const SheetEntry& entry = entries[static_cast<size_t>(slot)];
-                DrawFittedObject(painter, entry, layout.DrawBox(slot).topLeft(), side);
+                DrawFittedObject(painter, entry.scene, entry.view, layout.DrawBox(slot).topLeft(), side);
                 DrawCellLabels(painter, layout, slot, entry);
             }
         }

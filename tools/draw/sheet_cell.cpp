@@ -5,20 +5,16 @@
 #include <QPainter>
 
 #include "display_qstring.h"
+#include "fitted_object.h"
 #include "palette_image.h"
-#include "redraw.h"
 #include "xml_text.h"
 
 namespace katalog {
 
 namespace {
 
-constexpr QColor kFrameGrey(200, 200, 200);
-constexpr QColor kMarkRed(255, 0, 0);
 constexpr QColor kNameInk(0, 0, 0);
 constexpr QColor kCaptionInk(64, 64, 64);
-constexpr int kFrameWidth = 1;
-constexpr int kMarkWidth = 3;
 constexpr int kLabelPixelSize = 12;
 
 // The viewer's own face, narrow enough for a caption under a small cell.
@@ -33,16 +29,6 @@ QString StatusText(const SheetEntry& entry) {
     if (entry.unreadable) return QStringLiteral("nie można otworzyć pliku");
     if (entry.fault) return QStringLiteral("błąd składni w linii %1").arg(entry.fault->line);
     return {};
-}
-
-// A band `width` pixels wide just inside `rect`'s edge, as four rectangles: exact pixels on a
-// page, four plain rectangles in an SVG.
-void FillRing(QPainter& painter, const QRect& rect, int width, const QColor& color) {
-    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), color);
-    painter.fillRect(QRect(rect.left(), rect.bottom() + 1 - width, rect.width(), width), color);
-    painter.fillRect(QRect(rect.left(), rect.top() + width, width, rect.height() - 2 * width), color);
-    painter.fillRect(QRect(rect.right() + 1 - width, rect.top() + width, width, rect.height() - 2 * width),
-                     color);
 }
 
 // A file name or caption as a label. SVG pages hold their labels as text, and XML cannot hold
@@ -60,22 +46,9 @@ void DrawLabel(QPainter& painter, const QRect& line, const QString& text, const 
 
 }  // namespace
 
-void DrawFittedObject(QPainter& painter, const SheetEntry& entry, QPoint box_top_left, int side) {
-    const int corner = (kSurfaceSize - side) / 2;  // the box's top left corner on the surface
-    painter.save();
-    painter.translate(box_top_left - QPoint(corner, corner));
-    painter.setClipRect(QRect(corner, corner, side, side));
-    Canvas canvas(painter);
-    Redraw(canvas, entry.scene, entry.view);
-    painter.restore();
-}
-
 void DrawCellLabels(QPainter& painter, const SheetLayout& layout, int slot, const SheetEntry& entry) {
     const QString status = StatusText(entry);
-    if (status.isEmpty())
-        FillRing(painter, layout.FrameRect(slot), kFrameWidth, kFrameGrey);
-    else
-        FillRing(painter, layout.FrameRect(slot), kMarkWidth, kMarkRed);
+    DrawBoxFrame(painter, layout.FrameRect(slot), !status.isEmpty());
 
     painter.save();
     painter.setFont(LabelFont());
@@ -83,7 +56,7 @@ void DrawCellLabels(QPainter& painter, const SheetLayout& layout, int slot, cons
     DrawLabel(painter, layout.LabelLine(slot, 0), LabelText(entry.file_name), kNameInk, Qt::ElideMiddle);
     DrawLabel(painter, layout.LabelLine(slot, 1), LabelText(entry.scene.ObjCaption), kCaptionInk,
               Qt::ElideRight);
-    DrawLabel(painter, layout.LabelLine(slot, 2), status, kMarkRed, Qt::ElideRight);
+    DrawLabel(painter, layout.LabelLine(slot, 2), status, kFaultRed, Qt::ElideRight);
     painter.restore();
 }
 
@@ -95,7 +68,7 @@ QImage DrawnCell(const SheetEntry& entry, int cell) {
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        DrawFittedObject(painter, entry, box.topLeft(), box.width());
+        DrawFittedObject(painter, entry.scene, entry.view, box.topLeft(), box.width());
         DrawCellLabels(painter, alone, 0, entry);
     }
     const QImage indexed = WithPalette(image);

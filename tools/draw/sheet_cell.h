@@ -7,7 +7,6 @@
 #include <string>
 
 #include <QImage>
-#include <QPoint>
 
 #include "read_fault.h"
 #include "scene.h"
@@ -27,12 +26,6 @@ struct SheetEntry {
     bool unreadable = false;         // the file could not be opened
     QImage drawing;                  // DrawnCell(), for pages of pixels
 };
-
-// Draws the entry's object through Canvas and Redraw into the square of `side` pixels at
-// `boxTopLeft`. The fitted view draws the object around the surface's centre, so the painter is
-// moved to bring that part of the 600 x 600 surface onto the box and clipped to it: one pixel of
-// the surface is one pixel of the page, and one-pixel lines stay one pixel wide.
-void DrawFittedObject(QPainter& painter, const SheetEntry& entry, QPoint box_top_left, int side);
 
 // The frame and the label lines of the entry in cell `slot`.
 void DrawCellLabels(QPainter& painter, const SheetLayout& layout, int slot, const SheetEntry& entry);

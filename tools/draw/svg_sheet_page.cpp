@@ -4,6 +4,7 @@
 // bounds. Frames and labels are drawn on the page itself, as on a PNG page.
 
 #include "display_qstring.h"
+#include "fitted_object.h"
 #include "sheet_page.h"
 #include "svg_output.h"
 
@@ -24,7 +25,7 @@ public:
         const QString title = DisplayQString(entry.scene.ObjCaption);
         objects_ +=
             NestedSvg(box.topLeft(), box.size(), title, SvgElements(box.size(), [&](QPainter& painter) {
-                          DrawFittedObject(painter, entry, QPoint(0, 0), box.width());
+                          DrawFittedObject(painter, entry.scene, entry.view, QPoint(0, 0), box.width());
                       }));
         DrawCellLabels(page_.Painter(), layout_, slot, entry);
     }

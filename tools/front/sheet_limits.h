@@ -10,7 +10,7 @@ namespace katalog {
 inline constexpr int kDefaultSheetColumns = 6;
 inline constexpr int kDefaultCellSize = 200;
 // The drawing box must fit on the 600 x 600 surface the object is drawn through (see
-// sheet_cell.h); labels need some width to say anything.
+// fitted_object.h); labels need some width to say anything.
 inline constexpr int kMinCellSize = 64;
 inline constexpr int kMaxCellSize = kSurfaceSize;
 inline constexpr int kDefaultRowsPerPage = 20;

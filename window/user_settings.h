@@ -1,0 +1,11 @@
+#pragma once
+// The user's settings of the viewer: katalog/katalog.conf in the user's configuration folder.
+
+#include <QSettings>
+
+namespace katalog {
+
+// Named here rather than through the application's global names, so no caller can move it.
+QSettings UserSettings();
+
+}  // namespace katalog
