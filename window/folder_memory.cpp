@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QSettings>
 
+#include "path_text.h"
+
 namespace katalog {
 
 namespace {
@@ -20,11 +22,11 @@ QSettings Settings() {
 std::optional<std::filesystem::path> SettingsFolderMemory::Recall() const {
     const QByteArray folder = Settings().value(kKey).toByteArray();
     if (folder.isEmpty()) return std::nullopt;
-    return folder.toStdString();
+    return PathOfText(folder.toStdString());
 }
 
 void SettingsFolderMemory::Remember(const std::filesystem::path& folder) {
-    Settings().setValue(kKey, QByteArray::fromStdString(folder.native()));
+    Settings().setValue(kKey, QByteArray::fromStdString(TextOfPath(folder)));
 }
 
 }  // namespace katalog

@@ -1,10 +1,10 @@
 // The widgets under test need one QApplication for the whole run, and a configuration folder of
 // their own: no test may read or write the user's settings.
-#include <cstdlib>
 #include <memory>
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -13,7 +13,7 @@ class QtApplication final : public ::testing::Environment {
 public:
     void SetUp() override {
         ASSERT_TRUE(config_.isValid());
-        ::setenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit().constData(), 1);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
         application_ = std::make_unique<QApplication>(argc_, argv_);
     }
     void TearDown() override { application_.reset(); }

@@ -7,12 +7,14 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include <QGuiApplication>
 
+#include "command_line.h"
 #include "diff.h"
 #include "diff_picture.h"
 #include "export.h"
@@ -46,7 +48,11 @@ int WithFonts(int& argc, char** argv, const std::function<int()>& run) {
 int main(int argc, char** argv) {
     using namespace katalog;
     std::ios::sync_with_stdio(false);
-    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    PrepareStandardStreams();
+    // The front hands its command line over unchanged; read the same way, it arrives whole.
+    const std::vector<std::string> command_line = CommandLineArguments(argc, argv);
+    const std::vector<std::string_view> args(command_line.begin() + (command_line.empty() ? 0 : 1),
+                                             command_line.end());
     Command command;
     if (const std::optional<int> status = RunWithoutDrawing(args, command, std::cout, std::cerr))
         return *status;

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Starts the wine server the Windows tests share, kept running while they follow one another
+# (it ends a few minutes after the last program), and makes the Wine prefix it serves on the first
+# run. WINEPREFIX is set by the caller.
+set -euo pipefail
+mkdir -p "$WINEPREFIX"
+wineserver -p300
+wineboot -i
