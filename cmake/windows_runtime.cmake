@@ -40,6 +40,15 @@ if(NOT EXISTS ${qt_translation})
 endif()
 katalog_windows_ship(${qt_translation} translations)
 
+# The sheets' label face, which Windows lacks; the drawing half loads the fonts beside it.
+foreach(font DejaVuSansCondensed.ttf DejaVuSans.ttf)
+  set(file /usr/share/fonts/truetype/dejavu/${font})
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "${file} is missing: install fonts-dejavu-core and fonts-dejavu-extra")
+  endif()
+  katalog_windows_ship(${file} fonts)
+endforeach()
+
 # The texts, with CR LF line ends (Notepad before Windows 10 shows LF-only text as one line). The
 # README names the exact Qt source, whose checksum the Qt build left in its prefix.
 file(STRINGS ${qt_prefix}/SOURCE qt_source LIMIT_COUNT 1)
@@ -54,6 +63,8 @@ configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${texts}/LICENSE.txt @ONLY NEWLINE_
 # Qt's licence: the LGPL version 3, and the GPL it builds on.
 configure_file(/usr/share/common-licenses/LGPL-3 ${texts}/Qt-LGPL-3.0.txt @ONLY NEWLINE_STYLE CRLF)
 configure_file(/usr/share/common-licenses/GPL-3 ${texts}/Qt-GPL-3.0.txt @ONLY NEWLINE_STYLE CRLF)
+configure_file(/usr/share/doc/fonts-dejavu-core/copyright ${texts}/DejaVu-LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${texts}/DejaVu-LICENSE.txt DESTINATION fonts)
 install(FILES ${texts}/README.txt ${texts}/LICENSE.txt ${texts}/Qt-LGPL-3.0.txt ${texts}/Qt-GPL-3.0.txt
         DESTINATION .)
 
