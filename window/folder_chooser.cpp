@@ -38,8 +38,7 @@ public:
 }  // namespace
 
 std::optional<std::filesystem::path> FolderDialog::ChooseCatalogue(const std::filesystem::path& start) {
-    CatalogueDialog dialog(QApplication::activeWindow(),
-                           PathQString(start));
+    CatalogueDialog dialog(QApplication::activeWindow(), PathQString(start));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;

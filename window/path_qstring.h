@@ -11,7 +11,9 @@
 
 namespace katalog {
 
-inline QString PathQString(const std::filesystem::path& path) { return QString::fromStdString(TextOfPath(path)); }
+inline QString PathQString(const std::filesystem::path& path) {
+    return QString::fromStdString(TextOfPath(path));
+}
 
 inline std::filesystem::path PathOfQString(const QString& text) { return PathOfText(text.toStdString()); }
 
