@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include "temp_folder.h"
@@ -28,8 +29,8 @@ protected:
 
     void SetUp() override {
         // The user's own settings must not change what git does here.
-        qputenv("GIT_CONFIG_NOSYSTEM", "1");
-        qputenv("GIT_CONFIG_GLOBAL", "/dev/null");
+        qputenv("GIT_CONFIG_NOSYSTEM", QByteArray("1"));
+        qputenv("GIT_CONFIG_GLOBAL", QByteArray("/dev/null"));
         std::filesystem::create_directory(folder_.Path() / "repo");
         Git({"init", "-q", "."});
         Git({"config", "user.name", "Tester"});
