@@ -12,6 +12,8 @@ stage=$out/$name
 rm -rf "$out"
 mkdir -p "$stage"
 cmake --install "$build" --prefix "$stage" --strip >/dev/null
+# The DLLs come with their symbols (the MinGW runtime's are most of the size); users need none.
+find "$stage" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 
 zip_file=$out/$name-windows-x86_64.zip
 (cd "$out" && find "$name" -type f | LC_ALL=C sort | zip -q -X "$zip_file" -@)

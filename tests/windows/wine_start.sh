@@ -4,5 +4,5 @@
 # run. WINEPREFIX is set by the caller.
 set -euo pipefail
 mkdir -p "$WINEPREFIX"
-wineserver -p300
+wineserver -p300 </dev/null >/dev/null 2>&1
 wineboot -i
