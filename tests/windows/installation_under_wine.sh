@@ -45,6 +45,9 @@ xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
 unset QT_QPA_PLATFORM
+# Wine's desktop process, started with the prefix, had no display: it starts again with this one.
+wineserver -k
+wineserver -w
 wine reg delete 'HKCU\Software\katalog' /f >/dev/null 2>&1
 
 # Starts the viewer with `args` in an empty folder, waits for its window, and leaves its X id in

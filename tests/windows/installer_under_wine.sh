@@ -18,6 +18,9 @@ wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d 'C:\mine;C:\other' /
 profile=$(unix "$(wine cmd /c echo %LOCALAPPDATA% | tr -d '\r')")
 folder=$profile/Programs/katalog
 rm -rf "$folder"
+# The folder of per-user programs, which Windows has once any such program was installed; the
+# uninstaller leaves it, as it leaves every folder it did not make for itself.
+mkdir -p "$(dirname "$folder")"
 before=$(find "$(dirname "$profile")" -print | LC_ALL=C sort)
 
 wine "$setup" /S || fail "the installer exits with $?"
