@@ -4,5 +4,6 @@
 # run. WINEPREFIX is set by the caller.
 set -euo pipefail
 mkdir -p "$WINEPREFIX"
-wineserver -p300 </dev/null >/dev/null 2>&1
+# A server still kept from an earlier run serves this one as well.
+wineserver -p300 </dev/null >/dev/null 2>&1 || true
 wineboot -i
