@@ -58,10 +58,10 @@ start_viewer() {
     viewer=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Katalog obiektów' | head -1)
     [ -n "$window" ] || { fail "no viewer window within a minute"; cat "$work/viewer.out"; return 1; }
-    sleep 2  # its first paint
+    sleep 3  # its first paint
 }
 stop_viewer() {
-    xdotool windowclose "$window" 2>/dev/null || kill "$viewer"
+    kill "$viewer"
     wait "$viewer" 2>/dev/null
     viewer=""
 }
@@ -75,7 +75,8 @@ compare_surface() {
     [ "$size" = 784x600 ] || { fail "$what: the window's client area is $size, not 784x600"; return; }
     convert "$work/window.png" -crop 600x600+0+0 +repage -alpha off "$work/surface.png"
     local differ
-    differ=$(compare -metric AE "$work/surface.png" <(convert "$expected" -alpha off png:-) null: 2>&1)
+    convert "$expected" -alpha off "$work/expected.png"
+    differ=$(compare -metric AE "$work/surface.png" "$work/expected.png" null: 2>&1)
     [ "$differ" = 0 ] || { fail "$what: $differ pixels differ from Linux render"; cp "$work/surface.png" "/tmp/katalog-viewer-$what.png"; }
 }
 
