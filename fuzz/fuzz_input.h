@@ -9,12 +9,11 @@
 #include <optional>
 #include <string_view>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <QImage>
 #include <QPainter>
 
+#include "file_pieces.h"
+#include "memory_file.h"
 #include "object_parser.h"
 #include "reader.h"
 #include "redraw.h"
@@ -30,14 +29,11 @@ inline bool SameFault(const std::optional<ReadFault>& a, const std::optional<Rea
 // they stream in.
 inline std::optional<ReadFault> ReadInChunks(Scene& scene, std::string_view text, size_t chunk,
                                              bool want_color) {
-    const int fd = ::memfd_create("fuzz-input", MFD_CLOEXEC);
-    if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
-        ::lseek(fd, 0, SEEK_SET) != 0) {
-        __builtin_trap();  // the harness itself failed, not the reader
-    }
+    const int fd = MemoryFile(text);
+    if (fd < 0) __builtin_trap();  // the harness itself failed, not the reader
     LineSource lines(fd, chunk);
     const auto fault = ParseObjectLines(lines, scene, want_color);
-    ::close(fd);
+    CloseFile(fd);
     return fault;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "display_qstring.h"
+#include "path_text.h"
 #include "read_fault.h"
 #include "reader.h"
 #include "start_folder.h"
@@ -13,7 +14,7 @@ namespace katalog {
 namespace {
 
 // Paths are bytes; they are shown decoded like captions.
-QString PathForDisplay(const std::filesystem::path& path) { return DisplayQString(path.native()); }
+QString PathForDisplay(const std::filesystem::path& path) { return DisplayQString(TextOfPath(path)); }
 
 // The system's own wording, in the user's language where the system has it.
 QString Reason(std::error_code code) { return QString::fromLocal8Bit(code.message()); }

@@ -10,6 +10,7 @@
 
 #include "display_qstring.h"
 #include "object_files.h"
+#include "path_text.h"
 
 namespace katalog {
 
@@ -18,7 +19,7 @@ namespace {
 // Where each item keeps its name's bytes.
 constexpr int kNameRole = Qt::UserRole;
 
-QString ForDisplay(const std::filesystem::path& path) { return DisplayQString(path.native()); }
+QString ForDisplay(const std::filesystem::path& path) { return DisplayQString(TextOfPath(path)); }
 
 }  // namespace
 
@@ -40,9 +41,9 @@ void FileListBox::ReadDirectory(const std::filesystem::path& directory) {
         const QSignalBlocker quiet(this);
         clear();
         for (const std::string& name : names) {
-            auto* item = new QListWidgetItem(ForDisplay(name), this);
+            auto* item = new QListWidgetItem(DisplayQString(name), this);
             item->setData(kNameRole, QByteArray::fromStdString(name));
-            item->setToolTip(ForDisplay(directory_ / name));
+            item->setToolTip(ForDisplay(directory_ / PathOfText(name)));
         }
     }
     reported_row_ = -1;
@@ -52,7 +53,7 @@ void FileListBox::ReadDirectory(const std::filesystem::path& directory) {
 }
 
 void FileListBox::Select(const std::filesystem::path& name) {
-    const QByteArray bytes = QByteArray::fromStdString(name.native());
+    const QByteArray bytes = QByteArray::fromStdString(TextOfPath(name));
     for (int row = 0; row < count(); ++row) {
         if (item(row)->data(kNameRole).toByteArray() != bytes) continue;
         setCurrentRow(row);
@@ -64,8 +65,8 @@ void FileListBox::Select(const std::filesystem::path& name) {
 std::optional<std::filesystem::path> FileListBox::SelectedPath() const {
     const int row = SelectedRow();
     if (row < 0) return std::nullopt;
-    // On this platform a path is bytes: the name opens exactly as the folder spells it.
-    return directory_ / item(row)->data(kNameRole).toByteArray().toStdString();
+    // The name opens exactly as the folder spells it: its bytes on Linux, its letters on Windows.
+    return directory_ / PathOfText(item(row)->data(kNameRole).toByteArray().toStdString());
 }
 
 QString FileListBox::EmptyHint() { return QStringLiteral("Brak plików *.obj — Ctrl+O: wybierz katalog"); }

@@ -1,9 +1,10 @@
 #include "folder_chooser.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+
+#include "path_qstring.h"
 
 namespace katalog {
 
@@ -37,12 +38,11 @@ public:
 }  // namespace
 
 std::optional<std::filesystem::path> FolderDialog::ChooseCatalogue(const std::filesystem::path& start) {
-    CatalogueDialog dialog(QApplication::activeWindow(),
-                           QFile::decodeName(QByteArray::fromStdString(start.native())));
+    CatalogueDialog dialog(QApplication::activeWindow(), PathQString(start));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;
-    return QFile::encodeName(chosen.front()).toStdString();
+    return PathOfQString(chosen.front());
 }
 
 }  // namespace katalog

@@ -4,6 +4,8 @@
 
 #include "user_settings.h"
 
+#include "path_text.h"
+
 namespace katalog {
 
 namespace {
@@ -15,11 +17,11 @@ constexpr const char* kKey = "catalogue";
 std::optional<std::filesystem::path> SettingsFolderMemory::Recall() const {
     const QByteArray folder = UserSettings().value(kKey).toByteArray();
     if (folder.isEmpty()) return std::nullopt;
-    return folder.toStdString();
+    return PathOfText(folder.toStdString());
 }
 
 void SettingsFolderMemory::Remember(const std::filesystem::path& folder) {
-    UserSettings().setValue(kKey, QByteArray::fromStdString(folder.native()));
+    UserSettings().setValue(kKey, QByteArray::fromStdString(TextOfPath(folder)));
 }
 
 }  // namespace katalog

@@ -10,48 +10,40 @@
 // comes with the program is shown.
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <QApplication>
-#include <QFile>
 #include <QTranslator>
 
+#include "command_line.h"
+#include "display_check.h"
 #include "folder_chooser.h"
 #include "folder_memory.h"
 #include "form1.h"
 #include "help_text.h"
 #include "messages.h"
+#include "path_qstring.h"
 #include "qt_translation.h"
 
-namespace {
-
-// Without any of these Qt finds no display and aborts; a plain message is kinder.
-bool DisplayConfigured() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0') return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    const std::string_view option = argc == 2 ? argv[1] : "";
+    katalog::PrepareStandardStreams();
+    const std::vector<std::string> args = katalog::CommandLineArguments(argc, argv);
+    const std::string_view option = args.size() == 2 ? std::string_view(args[1]) : "";
     if (option == "--help" || option == "--version") {
         const std::string_view text =
             option == "--help" ? katalog::ViewerHelpText() : katalog::ViewerVersionText();
         std::fwrite(text.data(), 1, text.size(), stdout);
         return 0;
     }
-    if (argc > 2) {
+    if (args.size() > 2) {
         std::fputs("usage: katalog [FOLDER | FILE]\n", stderr);
         return 2;
     }
-    if (!DisplayConfigured()) {
+    if (!katalog::DisplayConfigured()) {
         std::fputs(
             "katalog: no display available (DISPLAY and WAYLAND_DISPLAY are not set); "
             "start it on a desktop or under xvfb-run.\n",
@@ -60,7 +52,7 @@ int main(int argc, char** argv) {
     }
     // The path is taken as the bytes it was given in, so a name that is not valid UTF-8 opens too.
     std::optional<std::filesystem::path> argument;
-    if (argc == 2) argument = std::filesystem::path(argv[1]);
+    if (args.size() == 2) argument = katalog::PathOfText(args[1]);
     // The path is ours, so none of the arguments reaches Qt.
     int qt_argc = 1;
     QApplication application(qt_argc, argv);
@@ -75,7 +67,7 @@ int main(int argc, char** argv) {
     katalog::SettingsFolderMemory memory;
     // The sample catalogue's place beside the program is fixed when it is built.
     const std::filesystem::path sample =
-        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/" KATALOG_SAMPLE_FROM_BIN;
+        katalog::PathOfQString(QCoreApplication::applicationDirPath()) / KATALOG_SAMPLE_FROM_BIN;
     katalog::TForm1 Form1(messages, chooser, memory, argument, sample);
     Form1.show();
     return application.exec();

@@ -1,10 +1,8 @@
 #include "start_folder.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <memory>
-
+#include "file_pieces.h"
 #include "object_files.h"
+#include "path_text.h"
 
 namespace katalog {
 
@@ -35,15 +33,11 @@ bool HoldsObjectFile(const std::filesystem::path& folder) {
     }
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 std::error_code FileOpenError(const std::filesystem::path& file) {
-    errno = 0;
-    const std::unique_ptr<std::FILE, FileCloser> opened(std::fopen(file.c_str(), "rb"));
-    if (opened) return {};
-    return {errno != 0 ? errno : EACCES, std::system_category()};
+    std::error_code error;
+    const int fd = OpenToRead(file, error);
+    if (fd >= 0) CloseFile(fd);
+    return error;
 }
 
 }  // namespace
@@ -59,7 +53,7 @@ std::variant<CatalogueTarget, PathFault> TargetOf(const std::filesystem::path& p
         return CatalogueTarget{absolute, std::nullopt};
     }
     const std::filesystem::path name = absolute.filename();
-    if (!std::filesystem::is_regular_file(status) || !IsObjectFileName(name.native()))
+    if (!std::filesystem::is_regular_file(status) || !IsObjectFileName(TextOfPath(name)))
         return PathFault{absolute, {}};
     const std::filesystem::path folder = absolute.parent_path();
     if ((code = FolderReadError(folder))) return PathFault{folder, code};

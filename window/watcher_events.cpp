@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "path_text.h"
+#include "path_qstring.h"
 
 namespace katalog {
 
@@ -14,7 +14,7 @@ WatcherEvents::WatcherEvents() {
 void WatcherEvents::Watch(const std::filesystem::path& file) {
     if (const QStringList watched = watcher_.files() + watcher_.directories(); !watched.isEmpty())
         watcher_.removePaths(watched);
-    file_ = file.empty() ? QString() : QFileInfo(QString::fromStdString(TextOfPath(file))).absoluteFilePath();
+    file_ = file.empty() ? QString() : QFileInfo(PathQString(file)).absoluteFilePath();
     if (file_.isEmpty()) return;
     watcher_.addPath(QFileInfo(file_).absolutePath());
     // A file that is away is taken up when its folder says it is back.

@@ -19,6 +19,7 @@
 #include "check.h"
 #include "diff.h"
 #include "export.h"
+#include "path_text.h"
 #include "sheet.h"
 #include "temp_folder.h"
 #include "terminal_screen.h"
@@ -57,7 +58,7 @@ protected:
     static std::map<std::string, std::string> Files(const fs::path& dir) {
         std::map<std::string, std::string> files;
         for (const auto& entry : fs::directory_iterator(dir))
-            files[entry.path().filename()] = ReadBytes(entry.path());
+            files[TextOfPath(entry.path().filename())] = ReadBytes(entry.path());
         return files;
     }
 

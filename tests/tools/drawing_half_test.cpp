@@ -49,7 +49,8 @@ protected:
     }
 
     TempFolder folder_;
-    fs::path front_ = folder_.Path() / "bin" / "katalog-tool";
+    // Its built name: Windows starts only a program whose name ends in .exe.
+    fs::path front_ = folder_.Path() / "bin" / fs::path(KATALOG_TOOL).filename();
 };
 
 TEST_F(LoneFront, NamesTheMissingDrawingHalfAndWritesNothing) {

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <QByteArray>
+#include <QtGlobal>
 
 #include "temp_folder.h"
 #include "tool_run.h"
@@ -27,8 +29,8 @@ protected:
 
     void SetUp() override {
         // The user's own settings must not change what git does here.
-        setenv("GIT_CONFIG_NOSYSTEM", "1", 1);
-        setenv("GIT_CONFIG_GLOBAL", "/dev/null", 1);
+        qputenv("GIT_CONFIG_NOSYSTEM", QByteArray("1"));
+        qputenv("GIT_CONFIG_GLOBAL", QByteArray("/dev/null"));
         std::filesystem::create_directory(folder_.Path() / "repo");
         Git({"init", "-q", "."});
         Git({"config", "user.name", "Tester"});

@@ -143,6 +143,7 @@ TEST_P(ImageWrite, ReplacesTheOldImageAndLeavesNoHiddenFile) {
 }
 
 TEST_P(ImageWrite, KeepsTheOldImageWhenTheWriteFailsAndSaysWhy) {
+    if (!testing::ProcessLimitsAvailable()) GTEST_SKIP() << "no file size limit to cut the write with";
     folder_.Write("out/" + GetParam().image, kOldImage);
     // Ignored, the signal for a file grown past the limit turns into a failing write.
     const auto run = RunTool(folder_.Path(), GetParam().args, "",
@@ -156,6 +157,7 @@ TEST_P(ImageWrite, KeepsTheOldImageWhenTheWriteFailsAndSaysWhy) {
 }
 
 TEST_P(ImageWrite, KeepsTheOldImageWhenTheWriteIsCutShort) {
+    if (!testing::ProcessLimitsAvailable()) GTEST_SKIP() << "no file size limit to cut the write with";
     folder_.Write("out/" + GetParam().image, kOldImage);
     // The signal for a file grown past the limit kills the tool in the middle of the write.
     const auto run = RunTool(folder_.Path(), GetParam().args, "", {.file_size = kFileSizeLimit});

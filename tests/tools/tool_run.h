@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class QProcess;
+
 namespace katalog::testing {
 
 struct ToolRun {
@@ -22,6 +24,9 @@ struct ProcessLimits {
     bool ignore_file_size_signal = false;  // SIGXFSZ ignored: a write past the limit fails instead
 };
 
+// Whether this system can set ProcessLimits: Windows has no limit on the size of a process's files.
+bool ProcessLimitsAvailable();
+
 // Runs `program` (a path, or a name looked up in PATH) with `args`, their bytes exactly, in
 // `folder`, feeding `input` to its standard input, under `limits`.
 ToolRun RunProgram(const std::string& program, const std::filesystem::path& folder,
@@ -32,5 +37,9 @@ ToolRun RunProgram(const std::string& program, const std::filesystem::path& fold
 // feeding `input` to its standard input, under `limits`.
 ToolRun RunTool(const std::filesystem::path& folder, const std::vector<std::string>& args,
                 const std::string& input = {}, const ProcessLimits& limits = {});
+
+// Starts `tool`, set up by RunProgram, feeds it `input`, and waits for how it ends: what every
+// system's side shares.
+ToolRun RunPrepared(QProcess& tool, const std::string& input);
 
 }  // namespace katalog::testing

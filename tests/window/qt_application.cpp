@@ -1,10 +1,10 @@
 // The widgets under test need one QApplication for the whole run, and a configuration folder and
 // a cache folder of their own: no test may read or write the user's settings or thumbnails.
-#include <cstdlib>
 #include <memory>
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -14,8 +14,8 @@ public:
     void SetUp() override {
         ASSERT_TRUE(config_.isValid());
         ASSERT_TRUE(cache_.isValid());
-        ::setenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit().constData(), 1);
-        ::setenv("XDG_CACHE_HOME", cache_.path().toLocal8Bit().constData(), 1);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache_.path()));
         application_ = std::make_unique<QApplication>(argc_, argv_);
     }
     void TearDown() override { application_.reset(); }

@@ -6,12 +6,12 @@
 set -uo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/bin" "$work/libexec/katalog"
-cp "$1" "$work/bin/katalog-tool.exe"
-cp "$2" "$work/libexec/katalog/katalog-tool-draw.exe"
+# Laid out as installed: the half beside the front.
+cp "$1" "$work/katalog-tool.exe"
+cp "$2" "$work/katalog-tool-draw.exe"
 
 args=(render --out-dir 'C:\out dir\\' 'a "q" b\.obj' 'Żółw Ωμέγα 図形.obj' 'x\\"y.obj' '')
-wine "$work/bin/katalog-tool.exe" "${args[@]}" >"$work/out" 2>"$work/err"
+wine "$work/katalog-tool.exe" "${args[@]}" >"$work/out" 2>"$work/err"
 status=$?
 printf '[%s]\n' "${args[@]}" >"$work/expected"
 failed=0

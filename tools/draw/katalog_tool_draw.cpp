@@ -7,12 +7,16 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QGuiApplication>
 
+#include "command_line.h"
 #include "diff.h"
 #include "diff_picture.h"
 #include "export.h"
@@ -33,12 +37,21 @@ void KeepQtNotesOut(QtMsgType type, const QMessageLogContext&, const QString& me
         std::cerr << "katalog-tool: " << message.toStdString() << '\n';
 }
 
+// The fonts that come with the program, in the folder "fonts" beside it: the Windows build brings
+// the labels' face (DejaVu, which Windows lacks) there; a Linux installation takes the system's.
+void AddOwnFonts() {
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    for (const QString& name : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(folder.filePath(name));
+}
+
 // Sheets need fonts for their labels, but no display: unless told otherwise, Qt runs on its
 // offscreen platform.
 int WithFonts(int& argc, char** argv, const std::function<int()>& run) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(KeepQtNotesOut);
     const QGuiApplication application(argc, argv);
+    AddOwnFonts();
     return run();
 }
 
@@ -47,7 +60,11 @@ int WithFonts(int& argc, char** argv, const std::function<int()>& run) {
 int main(int argc, char** argv) {
     using namespace katalog;
     std::ios::sync_with_stdio(false);
-    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    PrepareStandardStreams();
+    // The front hands its command line over unchanged; read the same way, it arrives whole.
+    const std::vector<std::string> command_line = CommandLineArguments(argc, argv);
+    const std::vector<std::string_view> args(command_line.begin() + (command_line.empty() ? 0 : 1),
+                                             command_line.end());
     Command command;
     std::ostream* const terminal = StandardErrorIsTerminal() ? &std::cerr : nullptr;
     if (const std::optional<int> status = RunWithoutDrawing(args, command, std::cout, std::cerr, terminal))

@@ -1,7 +1,7 @@
 // katalog-tool: help, version, wrong arguments, check, dump and diff without a picture need no
 // drawing, so they run here, in a program that links no Qt: a lint of a large catalogue then
 // costs what reading it costs, not the start-up of Qt's libraries too, and a build without the
-// drawing half (Windows) still runs them. The command lines that draw (render, its export, sheet,
+// drawing half (no Qt) still runs them. The command lines that draw (render, its export, sheet,
 // diff -o) are handed unchanged to katalog-tool-draw.
 
 #include <iostream>
