@@ -3,9 +3,10 @@
 # build on one table of files, and compares what they write byte for byte: PNG and SVG alike, and
 # what they print and their exit status. Wine starts once per command line, so each line draws many
 # files.
-# Usage: same_drawings_as_linux.sh LINUX_TOOL WINDOWS_TOOL SOURCE_DIR  (WINEPREFIX set by the caller)
+# Usage: same_drawings_as_linux.sh LINUX_TOOL WINDOWS_TOOL SOURCE_DIR Objects|Folders
+# (WINEPREFIX set by the caller)
 set -uo pipefail
-linux=$1 windows=$2 source=$3
+linux=$1 windows=$2 source=$3 part=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -57,6 +58,8 @@ same() {
     fi
 }
 
+case $part in
+Objects)
 # Every file of the table as PNG and as SVG, at the default view and then at every layout of the
 # guides and twice the scale.
 same render --out-dir out ../table
@@ -71,13 +74,23 @@ for file in hostile.obj 'żółw.obj' '図形.obj'; do
     same render --color -o "${file%.obj}.svg" "../table/$file"
     same render -o "${file%.obj}.png" "../table/$file"
 done
+# One object against another.
+same diff --tracks 2 --scale 2 -o one.png ../table/semafor.obj ../other/semafor.obj
+same diff --color -o one.svg ../table/semafor.obj ../other/semafor.obj
+;;
+Folders)
+# Sheets and folder diffs, with their labels.
 same sheet -o sheet.png ../table
 same sheet --color -o sheet.svg ../table
 same sheet --columns 2 --rows 2 --cell 120 -o page.png ../table
 same diff -o diff.png ../table ../other
 same diff --color -o diff.svg ../table ../other
-same diff --tracks 2 --scale 2 -o one.png ../table/semafor.obj ../other/semafor.obj
-same diff --color -o one.svg ../table/semafor.obj ../other/semafor.obj
+;;
+*)
+    echo "no such part: $part" >&2
+    exit 2
+    ;;
+esac
 
 echo "$runs command lines drawn by katalog-tool.exe, $failures different from Linux"
 [ "$failures" = 0 ]
