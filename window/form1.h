@@ -24,7 +24,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
-namespace Ui {
+// uic's namespace for the form file's class.
+namespace Ui {  // NOLINT(readability-identifier-naming)
 class Form1;
 }
 
