@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "path_text.h"
+
 namespace katalog {
 
 namespace {
@@ -21,7 +23,7 @@ constexpr int kFastWriting = 80;
 
 QString ThumbnailKey::Text() const {
     // The path as bytes, so a name that is not valid UTF-8 keeps its own key.
-    const QByteArray bytes = QByteArray::fromStdString(path.native()).toBase64();
+    const QByteArray bytes = QByteArray::fromStdString(TextOfPath(path)).toBase64();
     return QStringLiteral("%1 %2 %3 %4 %5")
         .arg(kDrawingEdition)
         .arg(QString::fromLatin1(bytes))
