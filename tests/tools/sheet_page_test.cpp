@@ -70,7 +70,7 @@ TEST(SheetPage, PutTogetherFromCellsItIsThePageDrawnWhole) {
          true,
          3},
         {"cells of palettes of their own, more than 256 colours on the page",
-         {{"d.obj", Squares(150, 70000), false}, {"e.obj", Squares(150, 90000), false}},
+         {{"d.obj", Squares(130, 70000), false}, {"e.obj", Squares(130, 90000), false}},
          true,
          2},
         // The labels' red text, smoothed, alone brings more than 256 colours to the cell.
