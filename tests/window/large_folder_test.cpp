@@ -37,14 +37,17 @@ TEST_F(LargeFolderTest, TheEventLoopTurnsWhileTheIndexAndThumbnailsWork) {
         thumbnails_waiting.insert(gallery.Pictures().Pending());
     });
     tick.start(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return index.Pending() == 0 && gallery.Pictures().Pending() == 0; },
-                                10 * kPatienceMs));
+    // The timer fires at many stages of the work, not once before and once after it. The work
+    // need not end here: how long 100,000 files take depends on the machine, and leaving the
+    // window while they are read is a case of its own.
+    const auto turned_while_working = [&] {
+        return captions_waiting.size() > 3 && *captions_waiting.rbegin() > 0 && thumbnails_waiting.size() > 1 &&
+               *thumbnails_waiting.rbegin() > 0;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(turned_while_working, 10 * kPatienceMs))
+        << captions_waiting.size() << " stages of the index, " << thumbnails_waiting.size()
+        << " of the thumbnails";
     tick.stop();
-    // The timer fired at many stages of the reading, not once before and once after it.
-    EXPECT_GT(captions_waiting.size(), 3u);
-    EXPECT_GT(*captions_waiting.rbegin(), 0u);
-    EXPECT_GT(thumbnails_waiting.size(), 1u);
-    EXPECT_GT(*thumbnails_waiting.rbegin(), 0u);
 }
 
 }  // namespace
