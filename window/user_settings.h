@@ -1,5 +1,6 @@
 #pragma once
-// The user's settings of the viewer: katalog/katalog.conf in the user's configuration folder.
+// The user's settings of the viewer: katalog/katalog.conf in the user's configuration folder
+// (katalog\katalog.ini in %APPDATA% on Windows).
 
 #include <QSettings>
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 namespace {
@@ -16,6 +17,8 @@ public:
         ASSERT_TRUE(cache_.isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
         qputenv("XDG_CACHE_HOME", QFile::encodeName(cache_.path()));
+        // Where the environment does not choose the configuration folder (Windows).
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
         application_ = std::make_unique<QApplication>(argc_, argv_);
     }
     void TearDown() override { application_.reset(); }
