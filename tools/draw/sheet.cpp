@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "box_fit.h"
+#include "drawing_thread.h"
 #include "fault_report.h"
 #include "in_order.h"
 #include "object_files.h"
@@ -86,7 +87,7 @@ int WriteSheet(const SheetOptions& options, size_t count, const std::function<Sh
         progress.Advance();
     };
     try {
-        RunInOrder<SheetItem>(count, workers, work, add);
+        RunInOrder<SheetItem, DrawingThread>(count, workers, work, add);
         progress.Clear();
         saves.Finish();
     } catch (const PageNotWritten& failed) {

@@ -23,8 +23,9 @@ inline unsigned MachineCores() { return std::max(std::thread::hardware_concurren
 // Calls work(i) for every i below `count` on up to `workers` threads, and deliver(i, result) on the
 // calling thread for i = 0, 1, 2, ... in order. One worker, or one item, runs everything on the
 // calling thread. An exception from work(i) is thrown again by this call when item i's turn to be
-// emitted comes; the items after it are then left undone.
-template <typename Result>
+// emitted comes; the items after it are then left undone. A Thread starts on a callable, joins
+// when destroyed, and throws std::system_error when it cannot start.
+template <typename Result, typename Thread = std::jthread>
 void RunInOrder(size_t count, unsigned workers, const std::function<Result(size_t)>& work,
                 const std::function<void(size_t, Result&)>& deliver) {
     workers = static_cast<unsigned>(std::min<size_t>(workers, count));
@@ -75,7 +76,7 @@ void RunInOrder(size_t count, unsigned workers, const std::function<Result(size_
         }
     };
 
-    std::vector<std::jthread> threads;
+    std::vector<Thread> threads;
     const auto stop = [&] {
         {
             const std::lock_guard lock(mutex);
@@ -88,7 +89,7 @@ void RunInOrder(size_t count, unsigned workers, const std::function<Result(size_
         for (unsigned t = 0; t < workers; ++t) threads.emplace_back(worker);
     } catch (const std::system_error&) {
         // No thread to spare: those that started do the work, or this one does it alone.
-        if (threads.empty()) return RunInOrder<Result>(count, 1, work, deliver);
+        if (threads.empty()) return RunInOrder<Result, Thread>(count, 1, work, deliver);
     }
     try {
         for (size_t i = 0; i < count; ++i) {
