@@ -24,6 +24,30 @@ bool IsOpaque(const QColor& color) { return color.alpha() == 255; }
 
 bool IsSolid(const QBrush& brush) { return brush.style() == Qt::SolidPattern; }
 
+// SVG's name for a width of face; none for the normal width, or for one SVG has no name for.
+const char* StretchKeyword(int stretch) {
+    switch (stretch) {
+        case QFont::UltraCondensed:
+            return "ultra-condensed";
+        case QFont::ExtraCondensed:
+            return "extra-condensed";
+        case QFont::Condensed:
+            return "condensed";
+        case QFont::SemiCondensed:
+            return "semi-condensed";
+        case QFont::SemiExpanded:
+            return "semi-expanded";
+        case QFont::Expanded:
+            return "expanded";
+        case QFont::ExtraExpanded:
+            return "extra-expanded";
+        case QFont::UltraExpanded:
+            return "ultra-expanded";
+        default:
+            return nullptr;
+    }
+}
+
 void AppendColor(QByteArray& out, const QColor& color) {
     static constexpr char kHex[] = "0123456789abcdef";
     const QRgb rgb = color.rgb();
@@ -353,6 +377,8 @@ void SvgPaintEngine::drawTextItem(const QPointF& origin, const QTextItem& item) 
     AppendAttribute("font-size", font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96 / 72);
     if (font.weight() != QFont::Normal) AppendAttribute("font-weight", font.weight());
     if (font.style() != QFont::StyleNormal) body_ += " font-style=\"italic\"";
+    if (const char* stretch = StretchKeyword(font.stretch()))
+        body_ += QByteArray(" font-stretch=\"") + stretch + '"';
     body_ += " fill=\"";
     AppendColor(body_, pen_.color());
     body_ += "\" xml:space=\"preserve\">" + XmlEscaped(item.text()) + "</text>\n";
