@@ -83,6 +83,11 @@ QImage ReadPng(const fs::path& file) {
     return QImage(QString::fromStdString(file.string())).convertToFormat(QImage::Format_RGB32);
 }
 
+// Without rsvg-convert (the Windows build) the Linux run holds the SVG against the PNG, and the
+// Windows SVG is held against Linux's byte for byte.
+constexpr bool kRasterizer = sizeof(KATALOG_RSVG_CONVERT) > 1;
+constexpr const char* kNoRasterizer = "no rsvg-convert here: the Linux build draws the SVG";
+
 // rsvg-convert's picture of `svg`, at the size the document gives.
 QImage Rasterized(const fs::path& svg) {
     const fs::path png = svg.string() + ".png";
@@ -135,6 +140,7 @@ void ExpectLabelsAlike(const QImage& png, const QImage& svg, const std::vector<Q
 
 // The sample catalogue drawn by `render --out-dir` both ways, under each set of view options.
 TEST(SvgPicture, LooksLikeThePngForEveryCatalogueObject) {
+    if (!kRasterizer) GTEST_SKIP() << kNoRasterizer;
     const std::vector<std::string> variants[] = {
         {}, {"--color", "--tracks", "7"}, {"--color", "--scale", "2"}};
     for (const auto& options : variants) {
@@ -158,6 +164,7 @@ TEST(SvgPicture, LooksLikeThePngForEveryCatalogueObject) {
 
 // Pages of a sheet: the catalogue's, and one of names and captions that are anything but text.
 TEST(SvgPicture, SheetLooksLikeThePngWithItsLabels) {
+    if (!kRasterizer) GTEST_SKIP() << kNoRasterizer;
     const TempFolder folder;
     fs::create_directory(folder.Path() / "hostile");
     const std::string names[] = {"<script>&amp;", "a\x01\x1f b", "S\xb3up \"'", "]]><!--"};
@@ -191,6 +198,7 @@ TEST(SvgPicture, SheetLooksLikeThePngWithItsLabels) {
 // The comparison sees what a faulty writer would do: leave out a shape, change a colour, or move a
 // shape by two pixels.
 TEST(SvgPicture, ComparisonSeesAMissingShapeAWrongColourAndAMovedShape) {
+    if (!kRasterizer) GTEST_SKIP() << kNoRasterizer;
     const TempFolder folder;
     ASSERT_EQ(RunTool(folder.Path(),
                       {"render", "--color", "-o", "ok.png", std::string(KATALOG_CATALOGUE) + "/semafor.obj"})

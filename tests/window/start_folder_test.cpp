@@ -27,12 +27,16 @@ protected:
         root_.Write("catalogue/.hidden.obj", "");
         root_.Write("empty/notes.txt", "");
         root_.Write("remembered/b.obj", "caption B\n");
-        fs::create_symlink("../remembered/b.obj", At("catalogue/link.obj"));
+        // Windows builds of the C++ library make no links.
+        std::error_code no_link;
+        fs::create_symlink("../remembered/b.obj", At("catalogue/link.obj"), no_link);
+        linked_ = !no_link;
     }
 
     fs::path At(const std::string& relative) const { return root_.Path() / relative; }
 
     TempFolder root_;
+    bool linked_ = false;
 };
 
 TEST_F(StartFolderTest, WithoutAnArgument) {
@@ -97,6 +101,7 @@ TEST_F(StartFolderTest, AnArgumentThatOpensSomething) {
         {At("catalogue/link.obj"), "catalogue", "link.obj"},
     };
     for (const auto& [argument, folder, file] : cases) {
+        if (argument.filename() == "link.obj" && !linked_) continue;
         const StartFolder start = ChooseStartFolder(argument, At("empty"), At("remembered"));
         const std::optional<fs::path> name = file ? std::optional<fs::path>(*file) : std::nullopt;
         EXPECT_EQ(start.target, (CatalogueTarget{At(folder), name})) << argument;
