@@ -41,8 +41,8 @@ TEST_F(LargeFolderTest, TheEventLoopTurnsWhileTheIndexAndThumbnailsWork) {
     // need not end here: how long 100,000 files take depends on the machine, and leaving the
     // window while they are read is a case of its own.
     const auto turned_while_working = [&] {
-        return captions_waiting.size() > 3 && *captions_waiting.rbegin() > 0 && thumbnails_waiting.size() > 1 &&
-               *thumbnails_waiting.rbegin() > 0;
+        return captions_waiting.size() > 3 && *captions_waiting.rbegin() > 0 &&
+               thumbnails_waiting.size() > 1 && *thumbnails_waiting.rbegin() > 0;
     };
     EXPECT_TRUE(QTest::qWaitFor(turned_while_working, 10 * kPatienceMs))
         << captions_waiting.size() << " stages of the index, " << thumbnails_waiting.size()
