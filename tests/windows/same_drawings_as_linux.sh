@@ -51,6 +51,9 @@ same() {
         diff linux.out windows.out | head -10
         diff linux.err windows.err | head -10
         diff -rq linux windows | head -10
+        # Files that turn up only now were written after the program had already ended.
+        sleep 3
+        echo "a moment later, windows/ holds: $(cd windows && find . -type f | sort | tr '\n' ' ')"
     elif [ "$written" = 0 ]; then
         failures=$((failures + 1))
         echo "NOTHING WRITTEN: katalog-tool $* (exit $linux_status)"

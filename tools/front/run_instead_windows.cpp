@@ -1,10 +1,12 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
 #include "path_text.h"
 #include "run_instead.h"
+#include "usage.h"
 
 namespace katalog {
 
@@ -52,9 +54,15 @@ std::error_code RunInstead(const std::filesystem::path& program, const std::vect
         return {static_cast<int>(error), std::system_category()};
     }
     ::CloseHandle(process.hThread);
-    ::WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD status = EXIT_FAILURE;
-    ::GetExitCodeProcess(process.hProcess, &status);
+    // A status read before the program ended, or not read at all, would end this one early with a
+    // made-up status while the program still writes: say so and fail instead.
+    DWORD status = 0;
+    if (::WaitForSingleObject(process.hProcess, INFINITE) != WAIT_OBJECT_0 ||
+        !::GetExitCodeProcess(process.hProcess, &status) || status == STILL_ACTIVE) {
+        const std::error_code error(static_cast<int>(::GetLastError()), std::system_category());
+        std::cerr << "katalog-tool: lost track of " << TextOfPath(program) << ": " << error.message() << '\n';
+        std::exit(ExitFailure);
+    }
     ::CloseHandle(process.hProcess);
     std::exit(static_cast<int>(status));
 }
