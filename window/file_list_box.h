@@ -39,6 +39,10 @@ public:
     // The selected file's full path, or none when no file is selected.
     std::optional<std::filesystem::path> SelectedPath() const;
 
+    // The selected row, or -1. The current row may differ: a list that takes the keyboard focus
+    // with nothing selected makes its first row current without selecting it.
+    int SelectedRow() const;
+
     // What an empty list says in place of names: how to open another folder.
     static QString EmptyHint();
 
@@ -61,7 +65,6 @@ protected:
                                                          const QEvent* event) const override;
 
 private:
-    int SelectedRow() const;
     void ReportIfChanged();
     void ReportClick(const QModelIndex& index);
 

@@ -149,11 +149,11 @@ void TForm1::AttachHandlers() {
     // Search and a growing list are laid around the controls, never moving them at this size.
     auto* index = new CaptionIndex(*FileListBox1);
     connect(&selected_file_watch_, &FileWatch::Saved, index,
-            [this, index] { index->Refresh(static_cast<size_t>(FileListBox1->currentRow())); });
+            [this, index] { index->Refresh(static_cast<size_t>(FileListBox1->SelectedRow())); });
     auto* search = new SearchPanel(*this, *FileListBox1, *index);
     auto* gallery = new Gallery(*this, *FileListBox1, *index, *CheckBox1, ThumbnailDisk::UserFolder());
     connect(&selected_file_watch_, &FileWatch::Saved, gallery,
-            [this, gallery] { gallery->Refresh(FileListBox1->currentRow()); });
+            [this, gallery] { gallery->Refresh(FileListBox1->SelectedRow()); });
     new ListGrowth(*this, *FileListBox1, {Button1, CheckBox1, ComboBox1, Label1, Edit1, TrackBar1},
                    [search, gallery](const QRect& list_area) {
                        gallery->Place(list_area);

@@ -263,5 +263,35 @@ TEST_F(GalleryTest, ACellIsChosenAsTheListsRowIs) {
     EXPECT_EQ(Grid()->currentIndex().row(), 1);
 }
 
+// With no file drawn, no cell looks chosen (a selected cell is painted chosen, the current one
+// framed), however the grid comes to be shown; the keyboard then chooses the first cell.
+TEST_F(GalleryTest, NoCellLooksChosenWhileNoFileIsDrawn) {
+    Write("a.obj", kSignal);
+    Write("b.obj", kFaulty);
+    const struct {
+        const char* how;
+        void (*before)(TForm1& form);
+    } ways[] = {
+        {"from the window", [](TForm1&) {}},
+        // The list makes its first row current, unselected, when the keyboard brings the focus.
+        {"from the list", [](TForm1& form) { form.FileListBox1->setFocus(Qt::TabFocusReason); }},
+    };
+    for (const auto& way : ways) {
+        TForm1& form = Open();
+        way.before(form);
+        Toggle();
+        ASSERT_TRUE(Grid()->hasFocus()) << way.how;
+        EXPECT_FALSE(Grid()->selectionModel()->hasSelection()) << way.how;
+        EXPECT_FALSE(Grid()->currentIndex().isValid()) << way.how;
+        EXPECT_EQ(form.windowTitle(), QString::fromUtf8(kBaseTitle)) << way.how;
+
+        QTest::keyClick(Grid(), Qt::Key_Right);
+        EXPECT_EQ(form.windowTitle(), Title("Sygnał")) << way.how;
+        EXPECT_EQ(Grid()->currentIndex().row(), 0) << way.how;
+        EXPECT_TRUE(Grid()->selectionModel()->isSelected(Grid()->currentIndex())) << way.how;
+        Toggle();  // the next window starts with the list
+    }
+}
+
 }  // namespace
 }  // namespace katalog::testing
