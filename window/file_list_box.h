@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <QListWidget>
 
@@ -48,6 +49,9 @@ public:
 
     // The name (bytes) of the file in `row`.
     std::string NameAt(int row) const;
+
+    // The row of the file named `name` (bytes), or -1 when the list holds no such file.
+    int RowOf(std::string_view name) const;
 
     // Selects `row` as a click on it does: a change, or a click when it is selected already.
     void SelectRow(int row);

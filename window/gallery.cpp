@@ -168,7 +168,9 @@ void Gallery::Place(const QRect& list_area) {
     size_->setGeometry(area.x(), area.bottom() + 1 - kSizeControlHeight, area.width(), kSizeControlHeight);
 }
 
-void Gallery::Refresh(int row) { thumbnails_->Forget(row); }
+void Gallery::Refresh(std::span<const int> rows) {
+    for (const int row : rows) thumbnails_->Forget(row);
+}
 
 bool Gallery::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress) {

@@ -84,6 +84,8 @@ void Thumbnails::SetColored(bool colored) {
 void Thumbnails::Forget(int row) {
     if (row < 0 || row >= list_.count()) return;
     memory_.remove(MemoryKey(row));
+    // A thumbnail being made may come from what the file held before.
+    if (in_flight_.contains(row)) outdated_.insert(row);
     emit Ready(row);
 }
 
@@ -93,6 +95,7 @@ void Thumbnails::Restart() {
     memory_.clear();
     wanted_.clear();
     in_flight_.clear();
+    outdated_.clear();
 }
 
 // The cells that left the view while waiting are dropped; the rest go to the workers, the most
@@ -138,6 +141,11 @@ void Thumbnails::Take(uint64_t generation, const std::vector<Made>& task) {
     if (generation == generation_) {
         for (const Made& made : task) {
             in_flight_.erase(made.row);
+            // Asked for again when its cell is painted next, and made from the file as it is now.
+            if (outdated_.erase(made.row) > 0) {
+                emit Ready(made.row);
+                continue;
+            }
             const QImage shown =
                 made.image.isNull() ? DrawnThumbnail(Scene{}, View{}, true, side_) : made.image;
             memory_.insert(made.key, new QPixmap(QPixmap::fromImage(shown)),

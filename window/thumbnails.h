@@ -47,7 +47,7 @@ public:
     void SetColored(bool colored);
     int Side() const { return side_; }
 
-    // The row's file was saved: its thumbnail is drawn again.
+    // The row's file changed: its thumbnail is drawn again.
     void Forget(int row);
 
     // Thumbnails being made or waiting for a worker.
@@ -80,6 +80,7 @@ private:
     uint64_t generation_ = 0;  // the folder, side and variant the workers' results are for
     std::vector<int> wanted_;  // rows asked for, most recent last
     std::set<int> in_flight_;  // rows a worker is making
+    std::set<int> outdated_;   // rows a worker is making from a file that changed since
     int tasks_ = 0;            // tasks given to the workers and not yet taken back
     bool start_queued_ = false;
     QPixmap placeholder_;

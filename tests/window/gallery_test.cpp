@@ -238,6 +238,19 @@ TEST_F(GalleryTest, ACorruptCacheFileIsDrawnAgain) {
     EXPECT_FALSE(MakeThumbnail(file, 64, false, disk) == drawn);
 }
 
+// A listed file saved from outside, shown or not, is drawn again as it is now.
+TEST_F(GalleryTest, AThumbnailIsDrawnAgainWhenItsFileIsSaved) {
+    Write("a.obj", kSignal);
+    Write("b.obj", kSignal);
+    Open();
+    Toggle();
+    SizeControl()->setValue(64);
+    ASSERT_TRUE(ThumbnailOf(1) == SheetDrawing(Folder() / "b.obj", 64, false));
+    SaveByRename(Folder() / "b.obj", kFaulty);
+    const QImage faulty = SheetDrawing(Folder() / "b.obj", 64, false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(1) == faulty; }, kPatienceMs));
+}
+
 TEST_F(GalleryTest, ThumbnailsAreKeptInTheUsersCacheFolder) {
     Write("a.obj", kSignal);
     Open();
