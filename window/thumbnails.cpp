@@ -41,6 +41,8 @@ Thumbnails::Thumbnails(FileListBox& list, int side, QString disk_folder, std::fu
     memory_.setMaxCost(static_cast<qsizetype>(kMemoryBytes / kKiB));
     pool_.setMaxThreadCount(std::max(QThread::idealThreadCount(), 1));
     connect(&list_, &FileListBox::Listed, this, &Thumbnails::Restart);
+    pruning_ =
+        std::jthread([disk = disk_](std::stop_token stop) { disk.Prune(ThumbnailDisk::kBoundBytes, stop); });
 }
 
 Thumbnails::~Thumbnails() {

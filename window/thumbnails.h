@@ -3,12 +3,13 @@
 // for by the cells being painted and made on worker threads (thumbnail_maker.h), most recently
 // asked first. A cell scrolled out of sight before its turn is not drawn at all, and no paint ever
 // waits: until its thumbnail is ready a cell shows a placeholder, and `Ready` tells when to
-// repaint it.
+// repaint it. The disk cache is pruned to its bound in the background as the gallery starts.
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include <QCache>
@@ -84,6 +85,7 @@ private:
     int tasks_ = 0;            // tasks given to the workers and not yet taken back
     bool start_queued_ = false;
     QPixmap placeholder_;
+    std::jthread pruning_;  // the disk cache's, once a start; stopped when the gallery goes
 };
 
 }  // namespace katalog
