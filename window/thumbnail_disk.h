@@ -44,8 +44,8 @@ public:
     // Keeps `image` for `key`. A failure to write only costs drawing it again next time.
     void Store(const ThumbnailKey& key, const QImage& image) const;
 
-    // What the cache files may take after a pruning, in bytes: the gallery's files, least
-    // recently used first, go beyond it.
+    // The bytes the cache's files take at most once pruned. The gallery prunes once a start
+    // (thumbnails.h); what a session adds waits for the next start.
     static constexpr uintmax_t kBoundBytes = uintmax_t{256} << 20;
 
     // Removes cache files, least recently used first, until those left take `bound` bytes at most,

@@ -2,9 +2,10 @@
 // A folder's events from QFileSystemWatcher, for the systems without inotify. The watcher names no
 // file when a folder changes, so the folder is listed again, in the background, and compared with
 // the listing before: the names that came, went, or changed in size or modification time are the
-// ones reported. A write in place that the system does not count as a change of the folder goes
-// unseen: Qt on Windows watches a folder only for names and attributes, and on Linux for names
-// and attributes too. (The file shown is watched on its own, file_watch.h.)
+// ones reported. A write in place goes unseen, as the folder itself does not change: Qt watches a
+// folder for the names in it and their attributes only. (The file shown is watched on its own,
+// file_watch.h.) Watching every listed file instead would not scale: the watcher keeps its paths
+// in a list that each new path is looked up in.
 
 #include <cstdint>
 #include <map>
