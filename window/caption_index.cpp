@@ -9,6 +9,7 @@
 
 #include "caption_text.h"
 #include "file_list_box.h"
+#include "path_text.h"
 #include "read_fault.h"
 #include "reader.h"
 
@@ -105,7 +106,7 @@ void CaptionIndex::Read(std::vector<size_t> rows) {
             const size_t row = rows[k];
             Reading reading{row, tickets[k], std::nullopt, {}};
             try {
-                reading.captions = ReadObjectCaptions(folder / (*names)[row]);
+                reading.captions = ReadObjectCaptions(folder / PathOfText((*names)[row]));
                 reading.entry =
                     MakeSearchEntry((*names)[row], reading.captions->monochrome, reading.captions->colored);
             } catch (const std::exception&) {

@@ -9,6 +9,7 @@
 
 #include "file_list_box.h"
 #include "fitted_object.h"
+#include "path_text.h"
 #include "scene.h"
 #include "thumbnail_maker.h"
 #include "view.h"
@@ -118,7 +119,8 @@ void Thumbnails::Start() {
             QString key = MemoryKey(row);
             if (memory_.contains(key)) continue;
             in_flight_.insert(row);
-            task.push_back({row, std::move(key), list_.Directory() / list_.NameAt(row), QImage()});
+            task.push_back(
+                {row, std::move(key), list_.Directory() / PathOfText(list_.NameAt(row)), QImage()});
         }
         if (task.empty()) continue;
         ++tasks_;
