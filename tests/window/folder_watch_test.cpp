@@ -45,11 +45,22 @@ protected:
         WriteBytes(Folder() / "a.obj", "caption A\n");
         WriteBytes(Folder() / "b.obj", "caption B\n");
         watch_.Watch(Folder());
-        // The watcher's side lists the folder before it can tell what changed.
-        QTest::qWait(FolderWatch::kSettleMilliseconds);
+        WaitUntilWatching(Folder());
     }
 
     const Path& Folder() const { return folder_.Path(); }
+
+    // Saves a file of `folder` until the watch reports it, then forgets the reports: the side now
+    // knows the folder as it is. (The watcher's side lists it first, in the background; what
+    // changes before that listing is done goes unseen.)
+    void WaitUntilWatching(const Path& folder) {
+        for (int round = 0; round < 10 && changed_.isEmpty(); ++round) {
+            SaveByRename(folder / "probe.obj", "caption P\n");
+            QTest::qWait(kQuietMs);
+        }
+        ASSERT_FALSE(changed_.isEmpty()) << "the watch reports nothing";
+        changed_.clear();
+    }
 
     // Every name reported once everything done so far has had time to settle.
     Names ReportedWhenQuiet() {
@@ -157,7 +168,7 @@ TEST_P(EachFolderSide, WatchesOneFolderAtATime) {
     const TempFolder other;
     WriteBytes(other.Path() / "c.obj", "caption C\n");
     watch_.Watch(other.Path());
-    QTest::qWait(FolderWatch::kSettleMilliseconds);
+    WaitUntilWatching(other.Path());
     SaveByRename(Folder() / "a.obj", "caption D\n");
     SaveByRename(other.Path() / "c.obj", "caption E\n");
     EXPECT_EQ(ReportedWhenQuiet(), Names{"c.obj"});
