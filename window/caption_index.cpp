@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <exception>
+#include <numeric>
 #include <utility>
 
 #include <QThread>
 
 #include "caption_text.h"
 #include "file_list_box.h"
+#include "path_text.h"
 #include "read_fault.h"
 #include "reader.h"
 
@@ -68,30 +70,43 @@ void CaptionIndex::Build() {
     for (const std::string& name : *names_) entries_.push_back(MakeSearchEntry(name, "", ""));
     states_.assign(names_->size(), State::Pending);
     captions_.assign(names_->size(), ObjectCaptions{});
-    pending_ = names_->size();
-    for (size_t first = 0; first < names_->size(); first += kFilesPerTask)
-        Read(first, std::min(first + kFilesPerTask, names_->size()));
+    tickets_.assign(names_->size(), 0);
+    pending_ = 0;
+    for (size_t first = 0; first < names_->size(); first += kFilesPerTask) {
+        std::vector<size_t> rows(std::min(kFilesPerTask, names_->size() - first));
+        std::iota(rows.begin(), rows.end(), first);
+        Read(std::move(rows));
+    }
     emit Updated();
 }
 
-void CaptionIndex::Refresh(size_t row) {
-    if (row >= states_.size()) return;
-    if (states_[row] != State::Pending) ++pending_;
-    states_[row] = State::Pending;
-    Read(row, row + 1);
+void CaptionIndex::Refresh(std::span<const int> rows) {
+    std::vector<size_t> task;
+    for (const int row : rows) {
+        if (row < 0 || static_cast<size_t>(row) >= states_.size()) continue;
+        ++tickets_[static_cast<size_t>(row)];
+        task.push_back(static_cast<size_t>(row));
+        if (task.size() == kFilesPerTask) Read(std::exchange(task, {}));
+    }
+    if (!task.empty()) Read(std::move(task));
 }
 
-// The workers see only what this call hands them: the names, the folder and the generation's
-// cancel flag, never the index's members.
-void CaptionIndex::Read(size_t first, size_t last) {
-    pool_.start([this, first, last, generation = generation_, cancelled = cancelled_, folder = folder_,
-                 names = names_] {
+// The workers see only what this call hands them: the rows with their tickets, the names, the
+// folder and the generation's cancel flag, never the index's members.
+void CaptionIndex::Read(std::vector<size_t> rows) {
+    pending_ += rows.size();
+    std::vector<uint32_t> tickets;
+    tickets.reserve(rows.size());
+    for (const size_t row : rows) tickets.push_back(tickets_[row]);
+    pool_.start([this, rows = std::move(rows), tickets = std::move(tickets), generation = generation_,
+                 cancelled = cancelled_, folder = folder_, names = names_] {
         std::vector<Reading> readings;
-        readings.reserve(last - first);
-        for (size_t row = first; row < last && !*cancelled; ++row) {
-            Reading reading{row, std::nullopt, {}};
+        readings.reserve(rows.size());
+        for (size_t k = 0; k < rows.size() && !*cancelled; ++k) {
+            const size_t row = rows[k];
+            Reading reading{row, tickets[k], std::nullopt, {}};
             try {
-                reading.captions = ReadObjectCaptions(folder / (*names)[row]);
+                reading.captions = ReadObjectCaptions(folder / PathOfText((*names)[row]));
                 reading.entry =
                     MakeSearchEntry((*names)[row], reading.captions->monochrome, reading.captions->colored);
             } catch (const std::exception&) {
@@ -109,8 +124,9 @@ void CaptionIndex::Read(size_t first, size_t last) {
 
 void CaptionIndex::Take(uint64_t generation, std::vector<Reading>& readings) {
     if (generation != generation_) return;  // a folder read since
+    pending_ -= readings.size();
     for (Reading& reading : readings) {
-        if (states_[reading.row] == State::Pending) --pending_;
+        if (reading.ticket != tickets_[reading.row]) continue;  // the file changed again since
         if (reading.captions) {
             states_[reading.row] = State::Read;
             entries_[reading.row] = std::move(reading.entry);

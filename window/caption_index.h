@@ -47,11 +47,12 @@ public:
     // The row's caption in the variant shown, as shown; empty while its file has not been read.
     QString CaptionOf(size_t row, bool colored) const;
 
-    // Files whose captions are still being read.
+    // Readings of files asked for and not yet taken in: the first of each file, and any again.
     size_t Pending() const { return pending_; }
 
-    // Reads the row's file again (it was saved).
-    void Refresh(size_t row);
+    // Reads these rows' files again (they were saved, made, removed or renamed). Until the new
+    // reading is in, a row keeps what was read before.
+    void Refresh(std::span<const int> rows);
 
 signals:
     // Some rows got their captions.
@@ -62,12 +63,13 @@ private:
 
     struct Reading {
         size_t row = 0;
+        uint32_t ticket = 0;                     // the row's ticket when it was asked for
         std::optional<ObjectCaptions> captions;  // none: the file could not be opened
         SearchEntry entry;
     };
 
     void Build();
-    void Read(size_t first, size_t last);
+    void Read(std::vector<size_t> rows);
     void Take(uint64_t generation, std::vector<Reading>& readings);
 
     FileListBox& list_;
@@ -79,6 +81,8 @@ private:
     std::vector<SearchEntry> entries_;
     std::vector<State> states_;
     std::vector<ObjectCaptions> captions_;
+    // Each row's latest reading asked for: an older one that comes in later is dropped.
+    std::vector<uint32_t> tickets_;
     size_t pending_ = 0;
 };
 

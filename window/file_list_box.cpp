@@ -85,6 +85,20 @@ std::string FileListBox::NameAt(int row) const {
     return item(row)->data(kNameRole).toByteArray().toStdString();
 }
 
+// The rows are in the folder listing's order (object_files.h): the search halves them.
+int FileListBox::RowOf(std::string_view name) const {
+    int first = 0;
+    int last = count();
+    while (first < last) {
+        const int middle = first + (last - first) / 2;
+        if (ListedBefore(NameAt(middle), name))
+            first = middle + 1;
+        else
+            last = middle;
+    }
+    return first < count() && NameAt(first) == name ? first : -1;
+}
+
 void FileListBox::SelectRow(int row) {
     if (row < 0 || row >= count()) return;
     if (row == SelectedRow()) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <QListWidget>
 
@@ -39,11 +40,18 @@ public:
     // The selected file's full path, or none when no file is selected.
     std::optional<std::filesystem::path> SelectedPath() const;
 
+    // The selected row, or -1. The current row may differ: a list that takes the keyboard focus
+    // with nothing selected makes its first row current without selecting it.
+    int SelectedRow() const;
+
     // What an empty list says in place of names: how to open another folder.
     static QString EmptyHint();
 
     // The name (bytes) of the file in `row`.
     std::string NameAt(int row) const;
+
+    // The row of the file named `name` (bytes), or -1 when the list holds no such file.
+    int RowOf(std::string_view name) const;
 
     // Selects `row` as a click on it does: a change, or a click when it is selected already.
     void SelectRow(int row);
@@ -61,7 +69,6 @@ protected:
                                                          const QEvent* event) const override;
 
 private:
-    int SelectedRow() const;
     void ReportIfChanged();
     void ReportClick(const QModelIndex& index);
 

@@ -1,8 +1,10 @@
 #include "form1.h"
 
 #include <filesystem>
+#include <numeric>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -148,12 +150,34 @@ void TForm1::AttachHandlers() {
     new CoordinateTip(Image1, view_);
     // Search and a growing list are laid around the controls, never moving them at this size.
     auto* index = new CaptionIndex(*FileListBox1);
-    connect(&selected_file_watch_, &FileWatch::Saved, index,
-            [this, index] { index->Refresh(static_cast<size_t>(FileListBox1->currentRow())); });
     auto* search = new SearchPanel(*this, *FileListBox1, *index);
     auto* gallery = new Gallery(*this, *FileListBox1, *index, *CheckBox1, ThumbnailDisk::UserFolder());
-    connect(&selected_file_watch_, &FileWatch::Saved, gallery,
-            [this, gallery] { gallery->Refresh(FileListBox1->currentRow()); });
+    // A listed file that changes is read again for search and drawn again for the gallery: any file
+    // the folder's watch reports, and the file shown when its own watch does (the folder's side
+    // of some systems misses a write in place).
+    const auto read_again = [index, gallery](const std::vector<int>& rows) {
+        index->Refresh(rows);
+        gallery->Refresh(rows);
+    };
+    connect(&selected_file_watch_, &FileWatch::Saved, this,
+            [this, read_again] { read_again({FileListBox1->SelectedRow()}); });
+    connect(FileListBox1, &FileListBox::Listed, this,
+            [this] { listed_files_watch_.Watch(FileListBox1->Directory()); });
+    connect(&listed_files_watch_, &FolderWatch::Changed, this,
+            [this, read_again](const QByteArrayList& names) {
+                std::vector<int> rows;
+                for (const QByteArray& name : names) {
+                    if (const int row = FileListBox1->RowOf(name.toStdString()); row >= 0)
+                        rows.push_back(row);
+                }
+                read_again(rows);
+            });
+    // Rare (the system's queue of events overflowed): every file is read again, in the background.
+    connect(&listed_files_watch_, &FolderWatch::Lost, this, [this, read_again] {
+        std::vector<int> rows(static_cast<size_t>(FileListBox1->count()));
+        std::iota(rows.begin(), rows.end(), 0);
+        read_again(rows);
+    });
     new ListGrowth(*this, *FileListBox1, {Button1, CheckBox1, ComboBox1, Label1, Edit1, TrackBar1},
                    [search, gallery](const QRect& list_area) {
                        gallery->Place(list_area);

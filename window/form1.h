@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "file_watch.h"
+#include "folder_watch.h"
 #include "scene.h"
 #include "view.h"
 
@@ -104,7 +105,8 @@ private:
     FolderMemory& memory_;
     Scene scene_;
     View view_;
-    FileWatch selected_file_watch_;  // the file the chain read last, read again when it is saved
+    FileWatch selected_file_watch_;   // the file the chain read last, read again when it is saved
+    FolderWatch listed_files_watch_;  // the list's folder, for the captions and thumbnails of its files
     bool selected_file_gone_ = false;
     // The fault last told about the file shown (line and detail): a save that leaves the file
     // faulty in just that way does not tell it again.

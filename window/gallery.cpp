@@ -157,7 +157,7 @@ Gallery::Gallery(QWidget& window, FileListBox& list, CaptionIndex& index, QAbstr
             });
     // A click on the cell already chosen reads it again, as a click on the list's selected row does.
     connect(grid_, &QAbstractItemView::clicked, this, [this](const QModelIndex& clicked) {
-        if (std::exchange(pressed_on_chosen_, false) && clicked.row() == list_.currentRow())
+        if (std::exchange(pressed_on_chosen_, false) && clicked.row() == list_.SelectedRow())
             list_.SelectRow(clicked.row());
     });
 }
@@ -168,7 +168,9 @@ void Gallery::Place(const QRect& list_area) {
     size_->setGeometry(area.x(), area.bottom() + 1 - kSizeControlHeight, area.width(), kSizeControlHeight);
 }
 
-void Gallery::Refresh(int row) { thumbnails_->Forget(row); }
+void Gallery::Refresh(std::span<const int> rows) {
+    for (const int row : rows) thumbnails_->Forget(row);
+}
 
 bool Gallery::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress) {
@@ -199,8 +201,11 @@ void Gallery::SetSide(int side) {
 
 void Gallery::FollowList() {
     following_ = true;
-    const QModelIndex chosen = cells_->index(list_.currentRow());
-    grid_->selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+    // The row drawn is the selected one: the list's current row may be one it never drew. Set
+    // through the view, an index (or none) counts as set: else, with none, the grid would make its
+    // first cell current when it takes the focus, and frame it as if it were chosen.
+    const QModelIndex chosen = cells_->index(list_.SelectedRow());
+    grid_->setCurrentIndex(chosen);
     if (chosen.isValid()) grid_->scrollTo(chosen);
     following_ = false;
 }

@@ -5,6 +5,8 @@
 // on and off; both that and the size are kept in the user's settings. Choosing a cell selects its
 // row in the list, which reads and draws it as a click does; the list's choices show in the grid.
 
+#include <span>
+
 #include <QObject>
 #include <QRect>
 
@@ -38,8 +40,9 @@ public:
     // Lays the gallery over `list_area`, where the list is, widened by what the window gained.
     void Place(const QRect& list_area);
 
-    // The row's file was saved: its caption and thumbnail are read again.
-    void Refresh(int row);
+    // These rows' files were saved, made, removed or renamed: their thumbnails are drawn again.
+    // (Their captions come from the index, whose updates repaint the grid.)
+    void Refresh(std::span<const int> rows);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

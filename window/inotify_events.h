@@ -1,14 +1,9 @@
 #pragma once
-// The file's events read from inotify. Linux keeps it over QFileSystemWatcher, which takes paths as
-// QString: a name that is not valid UTF-8 (a Windows-1250 "sygnał.obj") cannot be named to it, and
-// such names are the ones old catalogues hold. Here the name is matched as the bytes the folder holds.
-//
-// The watch is on the file's folder and picks the file's events out by name: a watch on the file
-// itself would lose a file that was replaced. Nothing is read or polled while the file stays as it is.
+// The file's events read from inotify (inotify_folder_events.h says why inotify): the events of the
+// file's folder that name the file. A watch on the file itself would lose a file that was replaced.
 
 #include "file_events.h"
-
-class QSocketNotifier;
+#include "inotify_folder_events.h"
 
 namespace katalog {
 
@@ -17,19 +12,14 @@ class InotifyEvents final : public FileEvents {
 
 public:
     InotifyEvents();
-    ~InotifyEvents() override;
-    InotifyEvents(const InotifyEvents&) = delete;
-    InotifyEvents& operator=(const InotifyEvents&) = delete;
 
     void Watch(const std::filesystem::path& file) override;
 
 private:
-    void ReadEvents();
+    void FolderChanged(const QByteArrayList& names);
 
-    int events_ = -1;             // the inotify instance; negative when the system refused one
-    int folder_watch_ = -1;       // the watch on the file's folder; negative when none
+    InotifyFolderEvents folder_;
     std::filesystem::path file_;  // empty when nothing is watched
-    QSocketNotifier* notifier_ = nullptr;
 };
 
 }  // namespace katalog

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stop_token>
 #include <utility>
 
 #include <QImage>
@@ -42,6 +43,16 @@ public:
 
     // Keeps `image` for `key`. A failure to write only costs drawing it again next time.
     void Store(const ThumbnailKey& key, const QImage& image) const;
+
+    // The bytes the cache's files take at most once pruned. The gallery prunes once a start
+    // (thumbnails.h); what a session adds waits for the next start.
+    static constexpr uintmax_t kBoundBytes = uintmax_t{256} << 20;
+
+    // Removes cache files, least recently used first, until those left take `bound` bytes at most,
+    // and the half-written files that an interrupted write left over an hour ago. Nothing else is
+    // removed: no file of another name, no folder, no symbolic link (nor what one points to), and
+    // nothing below the folder. Stops, removing no more, once `stop` is requested.
+    void Prune(uintmax_t bound, std::stop_token stop = {}) const;
 
 private:
     QString folder_;

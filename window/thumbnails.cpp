@@ -9,6 +9,7 @@
 
 #include "file_list_box.h"
 #include "fitted_object.h"
+#include "path_text.h"
 #include "scene.h"
 #include "thumbnail_maker.h"
 #include "view.h"
@@ -41,6 +42,8 @@ Thumbnails::Thumbnails(FileListBox& list, int side, QString disk_folder, std::fu
     memory_.setMaxCost(static_cast<qsizetype>(kMemoryBytes / kKiB));
     pool_.setMaxThreadCount(std::max(QThread::idealThreadCount(), 1));
     connect(&list_, &FileListBox::Listed, this, &Thumbnails::Restart);
+    pruning_ =
+        std::jthread([disk = disk_](std::stop_token stop) { disk.Prune(ThumbnailDisk::kBoundBytes, stop); });
 }
 
 Thumbnails::~Thumbnails() {
@@ -84,6 +87,8 @@ void Thumbnails::SetColored(bool colored) {
 void Thumbnails::Forget(int row) {
     if (row < 0 || row >= list_.count()) return;
     memory_.remove(MemoryKey(row));
+    // A thumbnail being made may come from what the file held before.
+    if (in_flight_.contains(row)) outdated_.insert(row);
     emit Ready(row);
 }
 
@@ -93,6 +98,7 @@ void Thumbnails::Restart() {
     memory_.clear();
     wanted_.clear();
     in_flight_.clear();
+    outdated_.clear();
 }
 
 // The cells that left the view while waiting are dropped; the rest go to the workers, the most
@@ -113,7 +119,8 @@ void Thumbnails::Start() {
             QString key = MemoryKey(row);
             if (memory_.contains(key)) continue;
             in_flight_.insert(row);
-            task.push_back({row, std::move(key), list_.Directory() / list_.NameAt(row), QImage()});
+            task.push_back(
+                {row, std::move(key), list_.Directory() / PathOfText(list_.NameAt(row)), QImage()});
         }
         if (task.empty()) continue;
         ++tasks_;
@@ -138,6 +145,11 @@ void Thumbnails::Take(uint64_t generation, const std::vector<Made>& task) {
     if (generation == generation_) {
         for (const Made& made : task) {
             in_flight_.erase(made.row);
+            // Asked for again when its cell is painted next, and made from the file as it is now.
+            if (outdated_.erase(made.row) > 0) {
+                emit Ready(made.row);
+                continue;
+            }
             const QImage shown =
                 made.image.isNull() ? DrawnThumbnail(Scene{}, View{}, true, side_) : made.image;
             memory_.insert(made.key, new QPixmap(QPixmap::fromImage(shown)),

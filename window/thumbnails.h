@@ -3,12 +3,13 @@
 // for by the cells being painted and made on worker threads (thumbnail_maker.h), most recently
 // asked first. A cell scrolled out of sight before its turn is not drawn at all, and no paint ever
 // waits: until its thumbnail is ready a cell shows a placeholder, and `Ready` tells when to
-// repaint it.
+// repaint it. The disk cache is pruned to its bound in the background as the gallery starts.
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include <QCache>
@@ -47,7 +48,7 @@ public:
     void SetColored(bool colored);
     int Side() const { return side_; }
 
-    // The row's file was saved: its thumbnail is drawn again.
+    // The row's file changed: its thumbnail is drawn again.
     void Forget(int row);
 
     // Thumbnails being made or waiting for a worker.
@@ -80,9 +81,11 @@ private:
     uint64_t generation_ = 0;  // the folder, side and variant the workers' results are for
     std::vector<int> wanted_;  // rows asked for, most recent last
     std::set<int> in_flight_;  // rows a worker is making
+    std::set<int> outdated_;   // rows a worker is making from a file that changed since
     int tasks_ = 0;            // tasks given to the workers and not yet taken back
     bool start_queued_ = false;
     QPixmap placeholder_;
+    std::jthread pruning_;  // the disk cache's, once a start; stopped when the gallery goes
 };
 
 }  // namespace katalog

@@ -17,6 +17,7 @@
 #include "editor_saves.h"
 #include "file_watch.h"
 #include "temp_folder.h"
+#include "watch_sides.h"
 #include "watcher_events.h"
 #ifdef __linux__
 #include "inotify_events.h"
@@ -25,10 +26,7 @@
 namespace katalog::testing {
 namespace {
 
-struct Side {
-    const char* name;
-    std::unique_ptr<FileEvents> (*make)();
-};
+using Side = WatchSide<FileEvents>;
 
 const Side kSides[] = {
 #ifdef __linux__
@@ -36,14 +34,6 @@ const Side kSides[] = {
 #endif
     {"Watcher", [] { return std::unique_ptr<FileEvents>(std::make_unique<WatcherEvents>()); }},
 };
-
-void PrintTo(const Side& side, std::ostream* out) { *out << side.name; }
-
-const Side& SideOf(const Side& side) { return side; }
-template <typename Case>
-const Side& SideOf(const std::tuple<Side, Case>& param) {
-    return std::get<0>(param);
-}
 
 template <typename Param>
 class FileWatchTest : public ::testing::TestWithParam<Param> {
@@ -72,8 +62,6 @@ protected:
 using Path = std::filesystem::path;
 
 class EachSide : public FileWatchTest<Side> {};
-
-std::string SideName(const ::testing::TestParamInfo<Side>& info) { return info.param.name; }
 
 // A file removed or renamed away that stays away is reported gone, once; removing it and making
 // it anew is a save.
@@ -106,7 +94,7 @@ TEST_P(EachSide, AFileThatIsAwayIsReportedWhenItIsMade) {
     EXPECT_EQ(ReportsWhenQuiet(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(FileWatch, EachSide, ::testing::ValuesIn(kSides), SideName);
+INSTANTIATE_TEST_SUITE_P(FileWatch, EachSide, ::testing::ValuesIn(kSides), SideName<FileEvents>);
 
 class EachSave : public FileWatchTest<std::tuple<Side, EditorSave>> {};
 
@@ -123,9 +111,7 @@ TEST_P(EachSave, IsReportedOnceEachTime) {
 
 INSTANTIATE_TEST_SUITE_P(FileWatch, EachSave,
                          ::testing::Combine(::testing::ValuesIn(kSides), ::testing::ValuesIn(kEditorSaves)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-                         });
+                         SideAndCaseName<EachSave::ParamType>);
 
 struct NotASave {
     const char* name;
@@ -182,9 +168,7 @@ TEST_P(NotASaveTest, IsNotReported) {
 
 INSTANTIATE_TEST_SUITE_P(FileWatch, NotASaveTest,
                          ::testing::Combine(::testing::ValuesIn(kSides), ::testing::ValuesIn(kNotSaves)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-                         });
+                         SideAndCaseName<NotASaveTest::ParamType>);
 
 #ifdef __linux__
 // "sygnał.obj" in Windows-1250: the folder's events carry the name's bytes. Only inotify can

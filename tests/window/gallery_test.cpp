@@ -238,6 +238,19 @@ TEST_F(GalleryTest, ACorruptCacheFileIsDrawnAgain) {
     EXPECT_FALSE(MakeThumbnail(file, 64, false, disk) == drawn);
 }
 
+// A listed file saved from outside, shown or not, is drawn again as it is now.
+TEST_F(GalleryTest, AThumbnailIsDrawnAgainWhenItsFileIsSaved) {
+    Write("a.obj", kSignal);
+    Write("b.obj", kSignal);
+    Open();
+    Toggle();
+    SizeControl()->setValue(64);
+    ASSERT_TRUE(ThumbnailOf(1) == SheetDrawing(Folder() / "b.obj", 64, false));
+    SaveByRename(Folder() / "b.obj", kFaulty);
+    const QImage faulty = SheetDrawing(Folder() / "b.obj", 64, false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(1) == faulty; }, kPatienceMs));
+}
+
 TEST_F(GalleryTest, ThumbnailsAreKeptInTheUsersCacheFolder) {
     Write("a.obj", kSignal);
     Open();
@@ -261,6 +274,36 @@ TEST_F(GalleryTest, ACellIsChosenAsTheListsRowIs) {
     // The list's choice shows in the grid.
     form.FileListBox1->Select("b.obj");
     EXPECT_EQ(Grid()->currentIndex().row(), 1);
+}
+
+// With no file drawn, no cell looks chosen (a selected cell is painted chosen, the current one
+// framed), however the grid comes to be shown; the keyboard then chooses the first cell.
+TEST_F(GalleryTest, NoCellLooksChosenWhileNoFileIsDrawn) {
+    Write("a.obj", kSignal);
+    Write("b.obj", kFaulty);
+    const struct {
+        const char* how;
+        void (*before)(TForm1& form);
+    } ways[] = {
+        {"from the window", [](TForm1&) {}},
+        // The list makes its first row current, unselected, when the keyboard brings the focus.
+        {"from the list", [](TForm1& form) { form.FileListBox1->setFocus(Qt::TabFocusReason); }},
+    };
+    for (const auto& way : ways) {
+        TForm1& form = Open();
+        way.before(form);
+        Toggle();
+        ASSERT_TRUE(Grid()->hasFocus()) << way.how;
+        EXPECT_FALSE(Grid()->selectionModel()->hasSelection()) << way.how;
+        EXPECT_FALSE(Grid()->currentIndex().isValid()) << way.how;
+        EXPECT_EQ(form.windowTitle(), QString::fromUtf8(kBaseTitle)) << way.how;
+
+        QTest::keyClick(Grid(), Qt::Key_Right);
+        EXPECT_EQ(form.windowTitle(), Title("Sygnał")) << way.how;
+        EXPECT_EQ(Grid()->currentIndex().row(), 0) << way.how;
+        EXPECT_TRUE(Grid()->selectionModel()->isSelected(Grid()->currentIndex())) << way.how;
+        Toggle();  // the next window starts with the list
+    }
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // The search field over the list, the captions in the list's tips, and the list that grows with
 // the window.
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
@@ -128,6 +133,65 @@ TEST_F(SearchTest, ASavedCaptionIsFoundByItsNewText) {
     Search(QStringLiteral("sygnal"));
     EXPECT_EQ(Found(), std::vector<std::string>{});
 }
+
+// A listed file saved while another is shown is found by its new caption at once, however the
+// editor saves it: nothing but the event loop runs between the save and the result.
+class ListedFileSaves : public SearchTest, public ::testing::WithParamInterface<EditorSave> {};
+
+TEST_P(ListedFileSaves, AreFoundByTheirNewCaption) {
+    Write("a.obj", kSignal);
+    Write("b.obj", "caption Tarcza\n");
+    TForm1& form = Open();
+    ClickRow(0);
+    WaitForIndex();
+    Search(QStringLiteral("ksztaltowy"));
+    ASSERT_EQ(Found(), std::vector<std::string>{});
+
+    GetParam().save(Folder() / "b.obj", "caption Semafor kształtowy\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Found() == std::vector<std::string>{"b.obj"}; }, kPatienceMs));
+    EXPECT_EQ(form.windowTitle(), Title("Sygnał"));
+    EXPECT_EQ(form.FileListBox1->currentRow(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Search, ListedFileSaves, ::testing::ValuesIn(kEditorSaves), SaveName);
+
+// A listed file that goes (removed, or renamed to a name the list does not hold) leaves the
+// results at once, and comes back with its return.
+TEST_F(SearchTest, AFileThatGoesLeavesTheResults) {
+    Write("a.obj", "caption Semafor wjazdowy\n");
+    Write("b.obj", "caption Semafor drogowy\n");
+    Open();
+    WaitForIndex();
+    Search(QStringLiteral("semafor"));
+    ASSERT_EQ(Found(), (std::vector<std::string>{"a.obj", "b.obj"}));
+    const auto found_at_once = [&](const std::vector<std::string>& names) {
+        return QTest::qWaitFor([&] { return Found() == names; }, kPatienceMs);
+    };
+
+    std::filesystem::remove(Folder() / "b.obj");
+    EXPECT_TRUE(found_at_once({"a.obj"}));
+    std::filesystem::rename(Folder() / "a.obj", Folder() / "c.obj");
+    EXPECT_TRUE(found_at_once({}));
+    std::filesystem::rename(Folder() / "c.obj", Folder() / "a.obj");
+    EXPECT_TRUE(found_at_once({"a.obj"}));
+}
+
+#ifdef __linux__
+// More events than the system holds while the window reads none: the save among them is lost,
+// and every file is read again.
+TEST_F(SearchTest, ASaveWhoseEventWasLostIsFoundAllTheSame) {
+    Write("a.obj", kSignal);
+    Open();
+    WaitForIndex();
+    Search(QStringLiteral("ksztaltowy"));
+    std::ifstream limit_file("/proc/sys/fs/inotify/max_queued_events");
+    int limit = 0;
+    ASSERT_TRUE(limit_file >> limit);
+    for (int k = 0; k <= limit; ++k) Write("other" + std::to_string(k) + ".txt", "");
+    SaveInPlace(Folder() / "a.obj", "caption Semafor kształtowy\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Found() == std::vector<std::string>{"a.obj"}; }, kPatienceMs));
+}
+#endif
 
 // A name's tip holds its captions (both variants' when they differ, and a fault), then its path.
 TEST_F(SearchTest, TipsShowTheCaptions) {
