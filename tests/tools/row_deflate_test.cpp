@@ -70,8 +70,9 @@ TEST(RowDeflate, ZlibReadsEveryKindOfRowsBack) {
         deflater.Finish();
         EXPECT_TRUE(Inflated(stream, all.size()) == all) << c.kind << ", " << c.width << " x " << c.rows;
         // Rows of one byte over and over shrink to almost nothing.
-        if (std::string(c.kind) == "zeros")
+        if (std::string(c.kind) == "zeros") {
             EXPECT_LT(stream.size(), 64 + static_cast<qsizetype>(all.size() / 100));
+        }
     }
 }
 

@@ -10,11 +10,7 @@ namespace katalog {
 
 namespace {
 
-// A code of deflate's fixed tables, ready to put: its bits in the order they are sent.
-struct Code {
-    uint32_t bits = 0;
-    int size = 0;
-};
+using Code = RowDeflater::Code;
 
 constexpr uint32_t Reversed(uint32_t code, int size) {
     uint32_t reversed = 0;
@@ -29,6 +25,13 @@ constexpr Code SymbolCode(int symbol) {
     if (symbol < 280) return {Reversed(symbol - 256u, 7), 7};
     return {Reversed(0xC0u + (symbol - 280), 8), 8};
 }
+
+// Every literal's code, worked out once: one is put for nearly every smoothed pixel of text.
+constexpr std::array<Code, 256> kLiteralCodes = [] {
+    std::array<Code, 256> codes{};
+    for (int byte = 0; byte < 256; ++byte) codes[byte] = SymbolCode(byte);
+    return codes;
+}();
 
 constexpr int kEndOfBlock = 256;
 constexpr size_t kMinCopy = 3;
@@ -106,7 +109,12 @@ constexpr size_t kBufferBytes = 64 * 1024;
 }  // namespace
 
 RowDeflater::RowDeflater(size_t row_bytes, QByteArray& out)
-    : row_bytes_(row_bytes), out_(out), buffer_(kBufferBytes), copies_above_(row_bytes <= kMaxDistance) {
+    : row_bytes_(row_bytes),
+      out_(out),
+      buffer_(kBufferBytes),
+      copies_above_(row_bytes <= kMaxDistance),
+      run_distance_(DistanceCode(1)),
+      above_distance_(copies_above_ ? DistanceCode(row_bytes) : Code{}) {
     out_.append(kZlibHeader, sizeof kZlibHeader);
     // One block holds the whole stream: fixed codes need no table, so nothing is gained by more.
     Put(kFixedBlock, 3);
@@ -132,9 +140,16 @@ void RowDeflater::AddRow(const unsigned char* row) {
 
     size_t i = 0;
     while (i < size) {
-        const size_t from_above = above ? SameLength(row + i, above_.data() + i, size - i) : 0;
+        // Most bytes that start no copy fail at their first byte: sent without looking further.
+        const unsigned char before = i > 0 ? row[i - 1] : last_;
         const bool has_before = i > 0 || any_byte_;
-        const size_t run = has_before ? RunLength(row + i, i > 0 ? row[i - 1] : last_, size - i) : 0;
+        if (!(above && above_[i] == row[i]) && !(has_before && before == row[i])) {
+            Literal(row[i]);
+            ++i;
+            continue;
+        }
+        const size_t from_above = above ? SameLength(row + i, above_.data() + i, size - i) : 0;
+        const size_t run = has_before ? RunLength(row + i, before, size - i) : 0;
         // The longer copy; when they tie, the one held back, else a run, its distance being the
         // shorter code.
         const bool holds_above = copy_length_ > 0 && !copy_is_run_;
@@ -145,7 +160,7 @@ void RowDeflater::AddRow(const unsigned char* row) {
         if (length >= kMinCopy || (length > 0 && (goes_on || take_run))) {
             if (!goes_on) {
                 EndCopy();
-                run_byte_ = i > 0 ? row[i - 1] : last_;
+                run_byte_ = before;
             }
             copy_is_run_ = take_run;
             copy_length_ += length;
@@ -163,9 +178,9 @@ void RowDeflater::AddRow(const unsigned char* row) {
     }
 }
 
-void RowDeflater::Literal(unsigned char byte) {
-    EndCopy();
-    const Code code = SymbolCode(byte);
+inline void RowDeflater::Literal(unsigned char byte) {
+    if (copy_length_ > 0) EndCopy();
+    const Code code = kLiteralCodes[byte];
     Put(code.bits, code.size);
 }
 
@@ -173,11 +188,11 @@ void RowDeflater::EndCopy() {
     if (copy_length_ == 0) return;
     if (copy_length_ < kMinCopy) {
         // Only a run is held back this short: its bytes are the one before it.
-        const Code code = SymbolCode(run_byte_);
+        const Code code = kLiteralCodes[run_byte_];
         for (; copy_length_ > 0; --copy_length_) Put(code.bits, code.size);
         return;
     }
-    const Code distance = DistanceCode(copy_is_run_ ? 1 : row_bytes_);
+    const Code distance = copy_is_run_ ? run_distance_ : above_distance_;
     size_t left = copy_length_;
     while (left > 0) {
         // Never leave less than the shortest copy for the last piece.

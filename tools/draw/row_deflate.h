@@ -15,6 +15,12 @@ namespace katalog {
 
 class RowDeflater {
 public:
+    // A code of deflate's fixed tables, ready to put: its bits in the order they are sent.
+    struct Code {
+        uint32_t bits = 0;
+        int size = 0;
+    };
+
     // Rows of `row_bytes` bytes each; the stream is appended to `out` as it is made.
     RowDeflater(size_t row_bytes, QByteArray& out);
 
@@ -51,6 +57,8 @@ private:
     std::vector<unsigned char> above_;  // the row before, empty before the first
     uint32_t above_adler_ = 1;          // the Adler-32 of `above_` alone
     bool copies_above_;                 // whether a row is near enough to copy from
+    Code run_distance_;                 // the code of distance 1
+    Code above_distance_;               // and of a row's length back
     uint32_t adler_ = 1;                // of everything so far
     bool any_byte_ = false;             // whether `last_` is set
     unsigned char last_ = 0;            // the last byte of the stream so far
