@@ -45,7 +45,10 @@ void RunInOrder(size_t count, unsigned workers, const std::function<Result(size_
     const size_t window = size_t{4} * workers;
     std::vector<Slot> pending(window);
     std::mutex mutex;
-    std::condition_variable changed;
+    // Each side is woken only when it can go on: the caller when the item it waits for is done,
+    // a worker when a place in the window is free. A wake-up costs far more than a small item.
+    std::condition_variable ready;  // the caller waits here
+    std::condition_variable room;   // workers wait here
     size_t claimed = 0;
     size_t emitted = 0;
     bool stopping = false;
@@ -55,8 +58,7 @@ void RunInOrder(size_t count, unsigned workers, const std::function<Result(size_
             size_t i = 0;
             {
                 std::unique_lock lock(mutex);
-                changed.wait(lock,
-                             [&] { return stopping || claimed >= count || claimed < emitted + window; });
+                room.wait(lock, [&] { return stopping || claimed >= count || claimed < emitted + window; });
                 if (stopping || claimed >= count) return;
                 i = claimed++;
             }
@@ -67,11 +69,13 @@ void RunInOrder(size_t count, unsigned workers, const std::function<Result(size_
                 slot.failure = std::current_exception();
             }
             slot.done = true;
+            bool awaited = false;
             {
                 const std::lock_guard lock(mutex);
                 pending[i % window] = std::move(slot);
+                awaited = i == emitted;
             }
-            changed.notify_all();
+            if (awaited) ready.notify_one();
         }
     };
 
@@ -81,7 +85,7 @@ void RunInOrder(size_t count, unsigned workers, const std::function<Result(size_
             const std::lock_guard lock(mutex);
             stopping = true;
         }
-        changed.notify_all();
+        room.notify_all();
         threads.clear();  // joins
     };
     try {
@@ -95,12 +99,12 @@ void RunInOrder(size_t count, unsigned workers, const std::function<Result(size_
             Slot slot;
             {
                 std::unique_lock lock(mutex);
-                changed.wait(lock, [&] { return pending[i % window].done; });
+                ready.wait(lock, [&] { return pending[i % window].done; });
                 slot = std::move(pending[i % window]);
                 pending[i % window] = Slot{};
                 ++emitted;
             }
-            changed.notify_all();
+            room.notify_one();
             if (slot.failure) std::rethrow_exception(slot.failure);
             deliver(i, *slot.result);
         }
