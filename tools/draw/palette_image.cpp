@@ -1,32 +1,8 @@
 #include "palette_image.h"
 
-#include <cstdint>
 #include <cstring>
 
 namespace katalog {
-
-namespace {
-
-// Runs this long or longer are filled by memset; shorter ones, as in smoothed edges, by hand.
-constexpr int kLongRun = 16;
-
-// Where the run of row[x]'s colour that starts at `x` ends; four pixels at a time.
-int RunEnd(const QRgb* row, int x, int width) {
-    const QRgb color = row[x];
-    const uint64_t two = uint64_t{color} << 32 | color;
-    int end = x + 1;
-    for (; end + 4 <= width; end += 4) {
-        uint64_t first = 0;
-        uint64_t second = 0;
-        std::memcpy(&first, row + end, sizeof first);
-        std::memcpy(&second, row + end + 2, sizeof second);
-        if (first != two || second != two) break;
-    }
-    while (end < width && row[end] == color) ++end;
-    return end;
-}
-
-}  // namespace
 
 QImage WithPalette(const QImage& image) {
     if (image.format() != QImage::Format_RGB32) return QImage();
@@ -51,17 +27,13 @@ QImage WithPalette(const QImage& image) {
             std::memcpy(out, out - out_stride, static_cast<size_t>(width));
             continue;
         }
-        for (int x = 0; x < width;) {
-            const QRgb color = row[x];
-            const int index = palette.IndexOf(color);
-            if (index < 0) return QImage();
-            const int end = RunEnd(row, x, width);
-            if (end - x >= kLongRun) {
-                std::memset(out + x, index, static_cast<size_t>(end - x));
-            } else {
-                for (int k = x; k < end; ++k) out[k] = static_cast<uchar>(index);
+        int current = -1;
+        for (int x = 0; x < width; ++x) {
+            if (current < 0 || row[x] != row[x - 1]) {
+                current = palette.IndexOf(row[x]);
+                if (current < 0) return QImage();
             }
-            x = end;
+            out[x] = static_cast<uchar>(current);
         }
     }
     indexed.setColorTable(palette.Colors());
