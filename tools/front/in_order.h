@@ -45,13 +45,21 @@ void RunInOrder(size_t count, unsigned workers, const std::function<Result(size_
     const size_t window = size_t{4} * workers;
     std::vector<Slot> pending(window);
     std::mutex mutex;
-    // Each side is woken only when it can go on: the caller when the item it waits for is done,
-    // a worker when a place in the window is free. A wake-up costs far more than a small item.
+    // Each side is woken only when it can go on: the caller when a batch of items from the one it
+    // waits for is done (half the window: the workers go on meanwhile), a worker when a place in
+    // the window is free. A wake-up costs more than a small item.
     std::condition_variable ready;  // the caller waits here
     std::condition_variable room;   // workers wait here
     size_t claimed = 0;
     size_t emitted = 0;
     bool stopping = false;
+    const size_t batch = window / 2;
+    const auto batch_done = [&] {
+        for (size_t k = emitted; k < std::min(count, emitted + batch); ++k) {
+            if (!pending[k % window].done) return false;
+        }
+        return true;
+    };
 
     const auto worker = [&] {
         for (;;) {
@@ -73,7 +81,7 @@ void RunInOrder(size_t count, unsigned workers, const std::function<Result(size_
             {
                 const std::lock_guard lock(mutex);
                 pending[i % window] = std::move(slot);
-                awaited = i == emitted;
+                awaited = batch_done();
             }
             if (awaited) ready.notify_one();
         }
@@ -99,7 +107,7 @@ void RunInOrder(size_t count, unsigned workers, const std::function<Result(size_
             Slot slot;
             {
                 std::unique_lock lock(mutex);
-                ready.wait(lock, [&] { return pending[i % window].done; });
+                if (!pending[i % window].done) ready.wait(lock, batch_done);
                 slot = std::move(pending[i % window]);
                 pending[i % window] = Slot{};
                 ++emitted;
