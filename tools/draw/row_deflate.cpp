@@ -125,12 +125,12 @@ void RowDeflater::AddRow(const unsigned char* row) {
     const bool above = copies_above_ && !above_.empty();
     if (above && size >= kMinCopy && SameLength(row, above_.data(), size) == size) {
         adler_ = static_cast<uint32_t>(adler32_combine(adler_, above_adler_, static_cast<z_off_t>(size)));
-        // A run that goes on through the row is the shorter code.
-        const bool run_goes_on = copy_length_ > 0 && copy_is_run_ && RunLength(row, last_, size) == size;
-        if (!run_goes_on) {
-            EndCopy();
-            copy_is_run_ = false;
-        }
+        // A run that goes on through the row is the shorter code; else the row is a copy of the
+        // row above, or more of the one held back.
+        const bool holds_run = copy_length_ > 0 && copy_is_run_;
+        const bool run_goes_on = holds_run && RunLength(row, last_, size) == size;
+        if (holds_run && !run_goes_on) EndCopy();
+        copy_is_run_ = run_goes_on;
         copy_length_ += size;
         return;
     }

@@ -51,7 +51,7 @@ private:
     QByteArray& out_;
     std::vector<unsigned char> buffer_;  // finished bytes not yet in `out_`
     size_t used_ = 0;
-    uint64_t pending_ = 0;  // bits not yet a whole byte of 32 bits
+    uint64_t pending_ = 0;  // bits not yet in `buffer_`, fewer than 32
     int pending_bits_ = 0;
 
     std::vector<unsigned char> above_;  // the row before, empty before the first
