@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include "indexed_png.h"
+#include "palette_image.h"
 #include "png_output.h"
 
 namespace katalog {
@@ -46,6 +48,26 @@ TEST(Png, ReadsBackToTheSamePixelsWithTheFewestBits) {
         ASSERT_GT(bytes.size(), 26);
         EXPECT_EQ(bytes[24], c.bit_depth) << c.colors;
         EXPECT_EQ(bytes[25], c.color_type) << c.colors;
+    }
+}
+
+// A sheet's pages are deflated as runs and copies of the row above: the same pixels come back at
+// every packing, rows repeated in pairs (whose packing the writer keeps) included.
+TEST(Png, PagesOfCopiedRowsReadBackToTheSamePixels) {
+    for (const int colors : {2, 3, 16, 17, 256}) {
+        QImage image(37, 9, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int k = (x / 3 + y / 2) % colors;
+                image.setPixel(x, y, qRgb(k, 255 - k, 7));
+            }
+        }
+        const QImage indexed = WithPalette(image);
+        IndexedPngWriter writer(indexed.size(), indexed.colorTable(), RowCoding::Copies);
+        for (int y = 0; y < indexed.height(); ++y) writer.AddRow(indexed.constScanLine(y));
+
+        const QImage read = QImage::fromData(writer.Finish(), "png");
+        EXPECT_TRUE(read.convertToFormat(QImage::Format_RGB32) == image) << colors << " colours";
     }
 }
 

@@ -49,8 +49,8 @@ int BitDepthFor(qsizetype colors) {
 
 }  // namespace
 
-IndexedPngWriter::IndexedPngWriter(QSize size, const QList<QRgb>& palette)
-    : width_(size.width()), depth_(BitDepthFor(palette.size())), stream_(std::make_unique<z_stream_s>()) {
+IndexedPngWriter::IndexedPngWriter(QSize size, const QList<QRgb>& palette, RowCoding coding)
+    : width_(size.width()), depth_(BitDepthFor(palette.size())) {
     png_ = QByteArray("\x89PNG\r\n\x1a\n", 8);
     QByteArray header;
     AppendBigEndian(header, static_cast<uint32_t>(size.width()));
@@ -77,10 +77,23 @@ IndexedPngWriter::IndexedPngWriter(QSize size, const QList<QRgb>& palette)
     const int per_byte = 8 / depth_;
     row_.assign(1 + static_cast<size_t>((width_ + per_byte - 1) / per_byte), 0);
     row_[0] = kNoFilter;
+    try {
+        if (coding == RowCoding::Copies) {
+            copies_ = std::make_unique<RowDeflater>(row_.size(), png_);
+            return;
+        }
+        stream_ = std::make_unique<z_stream_s>();
+    } catch (const std::bad_alloc&) {
+        failed_ = true;
+        return;
+    }
     failed_ = deflateInit(stream_.get(), kFastestDeflate) != Z_OK;
+    if (failed_) stream_.reset();
 }
 
-IndexedPngWriter::~IndexedPngWriter() { deflateEnd(stream_.get()); }
+IndexedPngWriter::~IndexedPngWriter() {
+    if (stream_) deflateEnd(stream_.get());
+}
 
 void IndexedPngWriter::AddRow(const uchar* indices) {
     if (failed_) return;
@@ -101,11 +114,20 @@ void IndexedPngWriter::AddRow(const uchar* indices) {
     failed_ = !Deflate(row_.data(), row_.size(), Z_NO_FLUSH);
 }
 
-QByteArray IndexedPngWriter::Finish() {
-    if (failed_ || !Deflate(nullptr, 0, Z_FINISH)) return {};
-    try {
+bool IndexedPngWriter::EndData() {
+    if (!copies_) {
+        if (!Deflate(nullptr, 0, Z_FINISH)) return false;
         png_.resize(written_);
-        const auto data_size = static_cast<uint32_t>(written_ - idat_start_ - 8);
+        return true;
+    }
+    copies_->Finish();
+    return true;
+}
+
+QByteArray IndexedPngWriter::Finish() {
+    try {
+        if (failed_ || !EndData()) return {};
+        const auto data_size = static_cast<uint32_t>(png_.size() - idat_start_ - 8);
         for (int i = 0; i < 4; ++i)
             png_[idat_start_ + i] = static_cast<char>((data_size >> (24 - 8 * i)) & 0xFF);
         EndChunk(png_, idat_start_);
@@ -117,6 +139,14 @@ QByteArray IndexedPngWriter::Finish() {
 }
 
 bool IndexedPngWriter::Deflate(const uchar* bytes, size_t size, int flush) {
+    if (copies_) {
+        try {
+            copies_->AddRow(bytes);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        return true;
+    }
     stream_->next_in = const_cast<Bytef*>(bytes);
     stream_->avail_in = static_cast<uInt>(size);
     for (;;) {

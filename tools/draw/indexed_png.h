@@ -14,17 +14,27 @@
 #include <QList>
 #include <QSize>
 
+#include "row_deflate.h"
+
 struct z_stream_s;
 
 namespace katalog {
 
-// The PNG file of a palette image handed over row by row, deflated as the rows come at zlib's
-// fastest level: the drawings' long runs compress well at any level. A page of a sheet is put
-// together from its cells a row at a time.
+// How the rows are deflated.
+enum class RowCoding {
+    // zlib at its fastest level: the drawings' long runs compress well at any level.
+    Search,
+    // Runs and copies of the row above only (RowDeflater): several times faster on a sheet's
+    // page, whose cells repeat many rows, and smaller there, but a quarter larger on one drawing.
+    Copies,
+};
+
+// The PNG file of a palette image handed over row by row, deflated as the rows come. A page of a
+// sheet is put together from its cells a row at a time.
 class IndexedPngWriter {
 public:
     // An image of `size` whose pixels are indices into `palette` (1 to 256 colours).
-    IndexedPngWriter(QSize size, const QList<QRgb>& palette);
+    IndexedPngWriter(QSize size, const QList<QRgb>& palette, RowCoding coding = RowCoding::Search);
     ~IndexedPngWriter();
     IndexedPngWriter(const IndexedPngWriter&) = delete;
     IndexedPngWriter& operator=(const IndexedPngWriter&) = delete;
@@ -35,14 +45,18 @@ public:
     QByteArray Finish();
 
 private:
-    // Deflates the bytes into the IDAT chunk's data; false once zlib fails.
+    // Deflates the bytes (a whole row for RowCoding::Copies) into the IDAT chunk's data; false
+    // once it fails.
     bool Deflate(const uchar* bytes, size_t size, int flush);
+    // Ends the IDAT chunk's data; false when it fails. May throw std::bad_alloc.
+    bool EndData();
 
     int width_;
     int depth_;  // bits a pixel
     bool failed_ = false;
-    std::unique_ptr<z_stream_s> stream_;
-    QByteArray png_;  // the file so far; past `written_` room for deflate's output
+    std::unique_ptr<z_stream_s> stream_;   // RowCoding::Search
+    std::unique_ptr<RowDeflater> copies_;  // RowCoding::Copies, straight into `png_`
+    QByteArray png_;                       // the file so far; past `written_` room for zlib's output
     qsizetype written_ = 0;
     qsizetype idat_start_ = 0;  // where the IDAT chunk's length goes
     std::vector<uchar> row_;    // filter byte and packed indices

@@ -9,15 +9,22 @@ QImage WithPalette(const QImage& image) {
     QImage indexed(image.size(), QImage::Format_Indexed8);
     if (indexed.isNull()) return indexed;
     Palette palette;
-    const int width = image.width();  // not inlined by Qt: kept out of the loops
+    // Qt's accessors are not inlined, and scanLine() checks for sharing each time: kept out of
+    // the loops.
+    const int width = image.width();
     const size_t row_bytes = static_cast<size_t>(width) * sizeof(QRgb);
+    const uchar* const in_bits = image.constBits();
+    const qsizetype in_stride = image.bytesPerLine();
+    uchar* const out_bits = indexed.bits();
+    const qsizetype out_stride = indexed.bytesPerLine();
     for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        uchar* out = indexed.scanLine(y);
+        const uchar* in = in_bits + y * in_stride;
+        const auto* row = reinterpret_cast<const QRgb*>(in);
+        uchar* out = out_bits + y * out_stride;
         // Drawings are mostly rows like the row above and runs of one colour: both are carried
         // over without a look-up.
-        if (y > 0 && std::memcmp(row, image.constScanLine(y - 1), row_bytes) == 0) {
-            std::memcpy(out, indexed.constScanLine(y - 1), static_cast<size_t>(width));
+        if (y > 0 && std::memcmp(in, in - in_stride, row_bytes) == 0) {
+            std::memcpy(out, out - out_stride, static_cast<size_t>(width));
             continue;
         }
         int current = -1;

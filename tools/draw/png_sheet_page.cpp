@@ -52,7 +52,7 @@ private:
     };
 
     QByteArray PalettePng() const {
-        IndexedPngWriter png(size_, palette_.Colors());
+        IndexedPngWriter png(size_, palette_.Colors(), RowCoding::Copies);
         std::vector<uchar> row(static_cast<size_t>(size_.width()));
         const QRect first = layout_.CellRect(0);
         const int columns = size_.width() / first.width();

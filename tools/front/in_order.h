@@ -46,18 +46,28 @@ void RunInOrder(size_t count, unsigned workers, const std::function<Result(size_
     const size_t window = size_t{4} * workers;
     std::vector<Slot> pending(window);
     std::mutex mutex;
-    std::condition_variable changed;
+    // Each side is woken only when it can go on: the caller when a batch of items from the one it
+    // waits for is done (half the window: the workers go on meanwhile), a worker when a place in
+    // the window is free. A wake-up costs more than a small item.
+    std::condition_variable ready;  // the caller waits here
+    std::condition_variable room;   // workers wait here
     size_t claimed = 0;
     size_t emitted = 0;
     bool stopping = false;
+    const size_t batch = window / 2;
+    const auto batch_done = [&] {
+        for (size_t k = emitted; k < std::min(count, emitted + batch); ++k) {
+            if (!pending[k % window].done) return false;
+        }
+        return true;
+    };
 
     const auto worker = [&] {
         for (;;) {
             size_t i = 0;
             {
                 std::unique_lock lock(mutex);
-                changed.wait(lock,
-                             [&] { return stopping || claimed >= count || claimed < emitted + window; });
+                room.wait(lock, [&] { return stopping || claimed >= count || claimed < emitted + window; });
                 if (stopping || claimed >= count) return;
                 i = claimed++;
             }
@@ -68,11 +78,13 @@ void RunInOrder(size_t count, unsigned workers, const std::function<Result(size_
                 slot.failure = std::current_exception();
             }
             slot.done = true;
+            bool awaited = false;
             {
                 const std::lock_guard lock(mutex);
                 pending[i % window] = std::move(slot);
+                awaited = batch_done();
             }
-            changed.notify_all();
+            if (awaited) ready.notify_one();
         }
     };
 
@@ -82,7 +94,7 @@ void RunInOrder(size_t count, unsigned workers, const std::function<Result(size_
             const std::lock_guard lock(mutex);
             stopping = true;
         }
-        changed.notify_all();
+        room.notify_all();
         threads.clear();  // joins
     };
     try {
@@ -96,12 +108,12 @@ void RunInOrder(size_t count, unsigned workers, const std::function<Result(size_
             Slot slot;
             {
                 std::unique_lock lock(mutex);
-                changed.wait(lock, [&] { return pending[i % window].done; });
+                if (!pending[i % window].done) ready.wait(lock, batch_done);
                 slot = std::move(pending[i % window]);
                 pending[i % window] = Slot{};
                 ++emitted;
             }
-            changed.notify_all();
+            room.notify_one();
             if (slot.failure) std::rethrow_exception(slot.failure);
             deliver(i, *slot.result);
         }
