@@ -1,6 +1,6 @@
 // Putting a written file in place, on each system's side: on Linux here, and under Wine in the
 // Windows build. Linux's own cases (permissions, links, names that are no UTF-8) are in
-// tests/tools/image_write_test.cpp.
+// file_replace_posix.cpp.
 
 #include "file_replace.h"
 

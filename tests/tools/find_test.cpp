@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,11 @@ TEST(Find, PrintsCaptionsAsTheViewerShowsThem) {
 
 TEST(Find, NamesWithTabsStayOneField) {
     const TempFolder folder;
-    folder.Write("a\tb.obj", "caption x\n");
+    try {
+        folder.Write("a\tb.obj", "caption x\n");
+    } catch (const std::runtime_error&) {
+        GTEST_SKIP() << "this system allows no tab in a file name";
+    }
     const auto run = RunTool(folder.Path(), {"find", "a", "."});
     EXPECT_EQ(run.out, "a\u2409b.obj\tx\n");
     EXPECT_EQ(run.status, 0);

@@ -28,6 +28,8 @@ protected:
     }
 
     void SetUp() override {
+        if (testing::RunProgram("git", folder_.Path(), {"--version"}).status != 0)
+            GTEST_SKIP() << "no git to run here";
         // The user's own settings must not change what git does here.
         qputenv("GIT_CONFIG_NOSYSTEM", QByteArray("1"));
         qputenv("GIT_CONFIG_GLOBAL", QByteArray("/dev/null"));

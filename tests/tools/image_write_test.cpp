@@ -1,11 +1,9 @@
 // Images are written beside their target and renamed into place: a failed or interrupted write
 // leaves the image that was there, no hidden file outlives a write that ended, and the failure
-// says why. Tests run as root, where permission bits stop nothing; the failures here are ones
-// root meets too: a file size limit, a target that is a folder, a folder that is a file.
+// says why. Tests run as root, where permission bits stop nothing; the failure here is one root
+// meets too: a file size limit. The system's own failures are in tests/file_replace/.
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <cctype>
 #include <cstdint>
@@ -28,72 +26,6 @@ using testing::RunTool;
 using testing::TempFolder;
 
 constexpr const char* kOldImage = "the image written before";
-
-// Sets the umask for the life of the object.
-class Umask {
-public:
-    explicit Umask(mode_t mask) : old_(::umask(mask)) {}
-    ~Umask() { ::umask(old_); }
-    Umask(const Umask&) = delete;
-    Umask& operator=(const Umask&) = delete;
-
-private:
-    mode_t old_;
-};
-
-fs::perms Permissions(const fs::path& file) { return fs::symlink_status(file).permissions(); }
-
-TEST(ReplaceFileBytes, ReplacesTheFileWithAnOrdinaryNewOneUnderTheBytesOfItsName) {
-    const TempFolder folder;
-    const Umask mask(027);
-    const fs::path windows1250 = folder.Path() / "s\xb3up.png";  // "słup" in Windows-1250
-    folder.Write("s\xb3up.png", kOldImage);
-    fs::permissions(windows1250, fs::perms::owner_read | fs::perms::owner_write);
-
-    ASSERT_FALSE(ReplaceFileBytes(windows1250.string(), "new"));
-    EXPECT_EQ(ReadBytes(windows1250), "new");
-    EXPECT_EQ(Permissions(windows1250), fs::perms(0640));
-    EXPECT_EQ(FileNames(folder.Path()), (std::vector<std::string>{"s\xb3up.png"}));
-
-    ASSERT_FALSE(ReplaceFileBytes((folder.Path() / "fresh.png").string(), ""));
-    EXPECT_EQ(Permissions(folder.Path() / "fresh.png"), fs::perms(0640));
-}
-
-TEST(ReplaceFileBytes, ReplacesALinkAndLeavesWhatItPointsTo) {
-    const TempFolder folder;
-    const fs::path target = folder.Write("target.png", kOldImage);
-    fs::create_symlink("target.png", folder.Path() / "link.png");
-
-    ASSERT_FALSE(ReplaceFileBytes((folder.Path() / "link.png").string(), "new"));
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.Path() / "link.png")));
-    EXPECT_EQ(ReadBytes(folder.Path() / "link.png"), "new");
-    EXPECT_EQ(ReadBytes(target), kOldImage);
-}
-
-TEST(ReplaceFileBytes, FailsWithTheSystemsReasonAndLeavesNothingBehind) {
-    struct Case {
-        std::string target;
-        std::errc reason;
-    };
-    const Case cases[] = {
-        {"folder", std::errc::is_a_directory},
-        {"plain/x.png", std::errc::not_a_directory},
-        {"missing/x.png", std::errc::no_such_file_or_directory},
-    };
-    for (const Case& c : cases) {
-        const TempFolder folder;
-        fs::create_directory(folder.Path() / "folder");
-        folder.Write("folder/inside.png", kOldImage);
-        folder.Write("plain", kOldImage);
-
-        EXPECT_EQ(ReplaceFileBytes((folder.Path() / c.target).string(), "new"),
-                  std::make_error_code(c.reason))
-            << c.target;
-        EXPECT_EQ(FileNames(folder.Path()), (std::vector<std::string>{"folder", "plain"})) << c.target;
-        EXPECT_EQ(FileNames(folder.Path() / "folder"), (std::vector<std::string>{"inside.png"})) << c.target;
-        EXPECT_EQ(ReadBytes(folder.Path() / "plain"), kOldImage);
-    }
-}
 
 // The file size limit the failing writes meet, in bytes.
 constexpr uint64_t kFileSizeLimit = 512;

@@ -14,6 +14,7 @@
 
 #include "box_fit.h"
 #include "fitted_object.h"
+#include "own_fonts.h"
 #include "reader.h"
 #include "sheet_cell.h"
 #include "sheet_layout.h"
@@ -62,6 +63,7 @@ TEST(SheetPage, PutTogetherFromCellsItIsThePageDrawnWhole) {
     char name[] = "sheet_page_test";
     char* argv[] = {name, nullptr};
     const QGuiApplication application(argc, argv);  // the labels' fonts
+    AddOwnFonts();
 
     const PageCase cases[] = {
         {"two clean files and an empty place",

@@ -12,8 +12,6 @@
 #include <variant>
 #include <vector>
 
-#include <QDir>
-#include <QFontDatabase>
 #include <QGuiApplication>
 
 #include "command_line.h"
@@ -23,6 +21,7 @@
 #include "front_commands.h"
 #include "in_order.h"
 #include "options.h"
+#include "own_fonts.h"
 #include "render.h"
 #include "sheet.h"
 #include "terminal.h"
@@ -37,21 +36,13 @@ void KeepQtNotesOut(QtMsgType type, const QMessageLogContext&, const QString& me
         std::cerr << "katalog-tool: " << message.toStdString() << '\n';
 }
 
-// The fonts that come with the program, in the folder "fonts" beside it: the Windows build brings
-// the labels' face (DejaVu, which Windows lacks) there; a Linux installation takes the system's.
-void AddOwnFonts() {
-    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
-    for (const QString& name : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files))
-        QFontDatabase::addApplicationFont(folder.filePath(name));
-}
-
 // Sheets need fonts for their labels, but no display: unless told otherwise, Qt runs on its
 // offscreen platform.
 int WithFonts(int& argc, char** argv, const std::function<int()>& run) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(KeepQtNotesOut);
     const QGuiApplication application(argc, argv);
-    AddOwnFonts();
+    katalog::AddOwnFonts();
     return run();
 }
 
