@@ -24,6 +24,7 @@ void WatcherFolderEvents::Watch(const std::filesystem::path& folder) {
     const QString next = folder.empty() ? QString() : QFileInfo(PathQString(folder)).absoluteFilePath();
     if (next == folder_) return;
     if (const QStringList watched = watcher_.directories(); !watched.isEmpty()) watcher_.removePaths(watched);
+    writes_.reset();
     ++generation_;
     listed_.reset();
     listing_ = false;
@@ -31,6 +32,7 @@ void WatcherFolderEvents::Watch(const std::filesystem::path& folder) {
     folder_ = next;
     if (folder_.isEmpty()) return;
     watcher_.addPath(folder_);
+    writes_ = WatchFolderWrites(folder_, [this] { List(); });
     // The listing that the first change is compared with.
     List();
 }

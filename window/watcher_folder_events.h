@@ -2,13 +2,13 @@
 // A folder's events from QFileSystemWatcher, for the systems without inotify. The watcher names no
 // file when a folder changes, so the folder is listed again, in the background, and compared with
 // the listing before: the names that came, went, or changed in size or modification time are the
-// ones reported. A write in place goes unseen, as the folder itself does not change: Qt watches a
-// folder for the names in it and their attributes only. (The file shown is watched on its own,
-// file_watch.h.) Watching every listed file instead would not scale: the watcher keeps its paths
-// in a list that each new path is looked up in.
+// ones reported. Qt watches a folder for the names in it and their attributes only; a write in
+// place is seen where the system tells of it (folder_writes.h). Watching every listed file instead
+// would not scale: the watcher keeps its paths in a list that each new path is looked up in.
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -18,6 +18,7 @@
 #include <QThreadPool>
 
 #include "folder_events.h"
+#include "folder_writes.h"
 
 namespace katalog {
 
@@ -40,6 +41,7 @@ private:
     void Compare(uint64_t generation, Listing listing);
 
     QFileSystemWatcher watcher_;
+    std::unique_ptr<FolderWrites> writes_;
     QString folder_;  // empty when nothing is watched
     QThreadPool lister_;
     uint64_t generation_ = 0;  // the folder the listing under way is of

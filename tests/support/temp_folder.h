@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -43,6 +44,17 @@ public:
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!out) throw std::runtime_error("cannot write " + file.string());
         return file;
+    }
+
+    // As Write, but gives nothing where the system allows no such name: Windows takes no control
+    // characters, none of <>:"|?* and nothing that is not UTF-8.
+    std::optional<std::filesystem::path> WriteIfNameable(std::string_view name,
+                                                         std::string_view bytes) const {
+        try {
+            return Write(name, bytes);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
     }
 
 private:

@@ -48,7 +48,11 @@ protected:
         }
         folder_.Write("objects/twin.obj", "line 0 0 1 1 1 0 0\n");
         folder_.Write("objects/twin.OBJ", "line 0 0 2 2 1 0 0\n");
-        fs::create_symlink("o1.obj", Objects() / "link.obj");
+        // Read as the file it names; Windows builds of the C++ library make no links, and a copy
+        // reads the same.
+        std::error_code no_link;
+        fs::create_symlink("o1.obj", Objects() / "link.obj", no_link);
+        if (no_link) fs::copy_file(Objects() / "o1.obj", Objects() / "link.obj");
     }
 
     fs::path Objects() const { return folder_.Path() / "objects"; }

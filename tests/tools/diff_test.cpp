@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "diff.h"
 #include "same_reading.h"
@@ -166,7 +167,9 @@ TEST_F(DiffFolders, ReportsTheFaultsOfAddedAndRemovedFiles) {
 
 TEST_F(DiffFolders, ListsEachFolderByTheViewersRules) {
     std::filesystem::remove(folder_.Path() / "new/a.obj");
-    std::filesystem::create_symlink("nowhere.obj", folder_.Path() / "new/a.obj");  // dangling: not listed
+    // Dangling: not listed. Windows builds of the C++ library make no links; there a.obj is just gone.
+    std::error_code no_link;
+    std::filesystem::create_symlink("nowhere.obj", folder_.Path() / "new/a.obj", no_link);
     std::filesystem::remove(folder_.Path() / "new/c.obj");
     std::filesystem::create_directory(folder_.Path() / "new/c.obj");  // a folder: not listed
     folder_.Write("new/.hidden.obj", "line 0 0 1 1 1 0 0\n");

@@ -118,7 +118,8 @@ TEST(Export, NeverWritesOneImageOverAnother) {
 
 TEST(Export, NamesImagesWithTheBytesOfTheirFiles) {
     const TempFolder folder;
-    folder.Write("s\xb3up.obj", kBuffer);  // "słup" in Windows-1250
+    if (!folder.WriteIfNameable("s\xb3up.obj", kBuffer))  // "słup" in Windows-1250
+        GTEST_SKIP() << "this system names no file so";
     ASSERT_EQ(RunTool(folder.Path(), {"render", "--out-dir", "out", "."}).status, 0);
     EXPECT_EQ(FileNames(folder.Path() / "out"), (std::vector<std::string>{"s\xb3up.png"}));
 }

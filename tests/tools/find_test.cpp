@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,11 +66,7 @@ TEST(Find, PrintsCaptionsAsTheViewerShowsThem) {
 
 TEST(Find, NamesWithTabsStayOneField) {
     const TempFolder folder;
-    try {
-        folder.Write("a\tb.obj", "caption x\n");
-    } catch (const std::runtime_error&) {
-        GTEST_SKIP() << "this system allows no tab in a file name";
-    }
+    if (!folder.WriteIfNameable("a\tb.obj", "caption x\n")) GTEST_SKIP() << "this system names no file so";
     const auto run = RunTool(folder.Path(), {"find", "a", "."});
     EXPECT_EQ(run.out, "a\u2409b.obj\tx\n");
     EXPECT_EQ(run.status, 0);

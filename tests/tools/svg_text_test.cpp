@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "path_text.h"
 #include "temp_folder.h"
 #include "tool_run.h"
 
@@ -57,7 +58,8 @@ struct SvgRead {
     QString error;               // empty when the document parsed to its end
     std::set<QString> elements;  // the name of every element
     std::vector<QString> titles;
-    QString texts;  // every <text>, one after another
+    QString texts;            // every <text>, one after another
+    bool unnameable = false;  // the system names no object file so
 };
 
 SvgRead ReadSvg(const fs::path& file) {
@@ -87,11 +89,14 @@ SvgRead WriteAndRead(const std::vector<std::string>& command, const std::string&
     fs::create_directory(folder.Path() / "objects");
     std::vector<std::string> args = command;
     if (args.back() != "objects") args.back() = "objects/" + file_name + ".obj";
-    folder.Write("objects/" + file_name + ".obj", "caption " + caption + "\nline -2 0 2 9 1 red 0\n");
+    if (!folder.WriteIfNameable("objects/" + file_name + ".obj",
+                                "caption " + caption + "\nline -2 0 2 9 1 red 0\n"))
+        return SvgRead{.error = {}, .elements = {}, .titles = {}, .texts = {}, .unnameable = true};
     const auto run = RunTool(folder.Path(), args);
     EXPECT_EQ(run.status, 0) << run.err;
     const bool to_images = command[1] == "--format";
-    return ReadSvg(to_images ? folder.Path() / "images" / (file_name + ".svg") : folder.Path() / "out.svg");
+    return ReadSvg(to_images ? folder.Path() / "images" / PathOfText(file_name + ".svg")
+                             : folder.Path() / "out.svg");
 }
 
 class HostileText : public ::testing::TestWithParam<Hostile> {};
@@ -102,6 +107,7 @@ TEST_P(HostileText, IsEscapedTextInEverySvg) {
         SCOPED_TRACE(command[0] + " " + command[1]);
         const SvgRead clean = WriteAndRead(command, "Semafor", "semafor");
         const SvgRead read = WriteAndRead(command, h.caption, h.file_name);
+        if (read.unnameable) GTEST_SKIP() << "this system names no file so";
         ASSERT_EQ(read.error, "");
         for (const QString& element : read.elements)
             EXPECT_EQ(clean.elements.count(element), 1u) << element.toStdString();

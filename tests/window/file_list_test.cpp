@@ -124,8 +124,8 @@ TEST_F(FileListTest, AFileThatCannotBeOpenedIsReportedAndLeavesAWhiteArea) {
     EXPECT_TRUE(error.startsWith(QStringLiteral("Nie można otworzyć pliku"))) << error.toStdString();
     EXPECT_TRUE(error.contains(QString::fromStdString((Folder() / "signal.obj").string())))
         << error.toStdString();
-    EXPECT_TRUE(
-        error.contains(QString::fromLocal8Bit(std::error_code(ENOENT, std::system_category()).message())))
+    EXPECT_TRUE(error.contains(
+        QString::fromLocal8Bit(std::make_error_code(std::errc::no_such_file_or_directory).message())))
         << error.toStdString();
     EXPECT_FALSE(recorder_.shown_while_busy);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -181,7 +181,7 @@ TEST_F(FileListTest, AFolderWithoutObjectFilesGivesAnEmptyListAndAWhiteArea) {
 
 // "sygnał.obj" written in Windows-1250: not valid UTF-8, listed decoded, opened by its bytes.
 TEST_F(FileListTest, ANameThatIsNotUtf8IsListedDecodedAndOpens) {
-    Write("sygna\xb3.obj", kSignal);
+    if (!WriteIfNameable("sygna\xb3.obj", kSignal)) GTEST_SKIP() << "this system names no file so";
     TForm1& form = Open();
 
     EXPECT_EQ(ListedNames(), QStringList{QStringLiteral("sygnał.obj")});

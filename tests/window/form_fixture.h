@@ -56,6 +56,11 @@ protected:
     // `name` is bytes, exactly as the folder will hold it.
     void Write(const std::string& name, std::string_view bytes) const { WriteIn(Folder(), name, bytes); }
 
+    // As Write, but false where the system names no file so (Windows: nothing that is not UTF-8).
+    bool WriteIfNameable(const std::string& name, std::string_view bytes) const {
+        return folder_.WriteIfNameable(name, bytes).has_value();
+    }
+
     static void WriteIn(const std::filesystem::path& folder, const std::string& name,
                         std::string_view bytes) {
         std::ofstream out(folder / name, std::ios::binary);

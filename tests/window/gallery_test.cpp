@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
+#include <QStandardPaths>
 
 #include "box_fit.h"
 #include "caption_index.h"
@@ -257,7 +258,10 @@ TEST_F(GalleryTest, ThumbnailsAreKeptInTheUsersCacheFolder) {
     Toggle();
     ThumbnailOf(0);
     const QDir kept(ThumbnailDisk::UserFolder());
-    EXPECT_TRUE(kept.absolutePath().startsWith(QString::fromLocal8Bit(qgetenv("XDG_CACHE_HOME"))));
+    // The user's cache folder: on Linux XDG_CACHE_HOME, which the tests set; on Windows the local
+    // application data.
+    EXPECT_TRUE(kept.absolutePath().startsWith(
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)));
     EXPECT_EQ(kept.entryList(QDir::Files).size(), 1);
 }
 

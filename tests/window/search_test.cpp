@@ -21,6 +21,7 @@
 #include "caption_index.h"
 #include "editor_saves.h"
 #include "form_fixture.h"
+#include "path_text.h"
 #include "search_catalogue.h"
 
 namespace katalog::testing {
@@ -206,15 +207,17 @@ TEST_F(SearchTest, TipsShowTheCaptions) {
         QCoreApplication::sendEvent(list->viewport(), &help);
         return QToolTip::text();
     };
-    const QString where = QString::fromStdString((Folder()).string()) + QLatin1Char('/');
+    // The path as the system writes it.
+    const auto where = [&](const char* name) {
+        return QString::fromStdString(TextOfPath(Folder() / PathOfText(name)));
+    };
     EXPECT_EQ(tip("tarcza.obj"),
-              QStringLiteral("Tarcza ostrzegawcza\nTarcza zielona\n") + where + QStringLiteral("tarcza.obj"));
-    EXPECT_EQ(tip("zwrotnica.obj"),
-              QStringLiteral("Zwrotnica łukowa\n") + where + QStringLiteral("zwrotnica.obj"));
+              QStringLiteral("Tarcza ostrzegawcza\nTarcza zielona\n") + where("tarcza.obj"));
+    EXPECT_EQ(tip("zwrotnica.obj"), QStringLiteral("Zwrotnica łukowa\n") + where("zwrotnica.obj"));
     EXPECT_EQ(tip("uszkodzony.obj"),
-              QStringLiteral("Przed błędem\nBłąd składni we wczytywanym pliku w linii 2\n") + where +
-                  "uszkodzony.obj");
-    EXPECT_EQ(tip("Łącznik.obj"), where + QStringLiteral("Łącznik.obj"));
+              QStringLiteral("Przed błędem\nBłąd składni we wczytywanym pliku w linii 2\n") +
+                  where("uszkodzony.obj"));
+    EXPECT_EQ(tip("Łącznik.obj"), where("Łącznik.obj"));
 }
 
 // At the start size every control is where it was made; enlarged, the list grows down and the

@@ -1,9 +1,11 @@
 // Which folder the list shows first, and what a path given to the viewer opens.
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -113,21 +115,25 @@ TEST_F(StartFolderTest, AnArgumentThatOpensSomething) {
 TEST_F(StartFolderTest, AnArgumentThatOpensNothingIsAFaultAndFallsBack) {
     const struct {
         const char* argument;
-        std::optional<std::errc> error;  // none: the path is there, but no folder or object file
+        // The system's reason; none: the path is there, but no folder or object file. Windows
+        // finds no path through a file where POSIX finds no folder.
+        std::vector<std::errc> errors;
     } cases[] = {
-        {"missing", std::errc::no_such_file_or_directory},
-        {"catalogue/a.obj/inside", std::errc::not_a_directory},
-        {"catalogue/notes.txt", std::nullopt},
-        {"catalogue/.hidden.obj", std::nullopt},
+        {"missing", {std::errc::no_such_file_or_directory}},
+        {"catalogue/a.obj/inside", {std::errc::not_a_directory, std::errc::no_such_file_or_directory}},
+        {"catalogue/notes.txt", {}},
+        {"catalogue/.hidden.obj", {}},
     };
-    for (const auto& [argument, error] : cases) {
+    for (const auto& [argument, errors] : cases) {
         const StartFolder start = ChooseStartFolder(fs::path(argument), root_.Path(), At("remembered"));
         ASSERT_TRUE(start.fault.has_value()) << argument;
         EXPECT_EQ(start.fault->path, At(argument));
-        if (error)
-            EXPECT_EQ(start.fault->code, *error) << argument << ": " << start.fault->code.message();
+        const std::error_code code = start.fault->code;
+        if (errors.empty())
+            EXPECT_FALSE(code) << argument << ": " << code.message();
         else
-            EXPECT_FALSE(start.fault->code) << argument << ": " << start.fault->code.message();
+            EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](std::errc e) { return code == e; }))
+                << argument << ": " << code.message();
         EXPECT_EQ(start.target, (CatalogueTarget{At("remembered"), std::nullopt})) << argument;
     }
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <stop_token>
 #include <string>
+#include <system_error>
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -52,7 +53,9 @@ TEST_F(ThumbnailDiskTest, PruningRemovesTheLeastRecentlyUsedAndNothingElse) {
     // Whatever else stands in the folder, older than all of them.
     const Path outside = folder_.Path() / "outside.png";
     Put(outside, 1000, hours(20));
-    std::filesystem::create_symlink(outside, Cache() / CacheName('5'));
+    // Windows builds of the C++ library make no links: there the folder goes without one.
+    std::error_code no_link;
+    std::filesystem::create_symlink(outside, Cache() / CacheName('5'), no_link);
     std::filesystem::create_directory(Cache() / CacheName('6'));
     Put(Cache() / CacheName('6') / CacheName('7'), 1000, hours(20));
     const std::string upper = std::string(40, 'A') + ".png";
@@ -72,7 +75,7 @@ TEST_F(ThumbnailDiskTest, PruningRemovesTheLeastRecentlyUsedAndNothingElse) {
 
     disk.Prune(2500);
     std::set<std::string> expected = before;
-    for (const std::string name :
+    for (const std::string& name :
          {CacheName('0'), CacheName('1'), CacheName('2'), CacheName('9') + ".Ab12Cd"})
         expected.erase(name);
     EXPECT_EQ(Left(), expected);

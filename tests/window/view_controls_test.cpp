@@ -181,7 +181,11 @@ TEST_F(ViewControlsTest, TheTipOverTheDrawingGivesTheWorldPointUnderThePointer) 
     form.Edit1->setText(QStringLiteral("0"));
     ASSERT_EQ(tip_at({300, 300}), local("x = 0.00  y = 5.00"));
     QTest::mouseMove(form.Image1, {250, 420});
-    EXPECT_EQ(QToolTip::text(), local("x = -2.55  y = -1.12"));
+    // A real platform moves its pointer, and tells of the move, in its own time.
+    const QString moved = local("x = -2.55  y = -1.12");
+    if (!QTest::qWaitFor([&] { return QToolTip::text() == moved; }, 5000)) {
+        EXPECT_EQ(QToolTip::text(), moved);
+    }
 }
 
 TEST_F(ViewControlsTest, ColorSwitchWithoutASelectionOnlyRedraws) {
