@@ -48,7 +48,7 @@ struct PageCase {
     const char* what;
     std::vector<Object> objects;
     bool palette_cells;  // every cell keeps a palette of its own
-    int color_type;      // the file's: 3 palette, 2 RGB
+    bool many_colors;    // more than 256 colours on the page, whatever the system's text looks like
 };
 
 std::set<QRgb> Colors(const QImage& image) {
@@ -70,16 +70,17 @@ TEST(SheetPage, PutTogetherFromCellsItIsThePageDrawnWhole) {
          {{"a.obj", "caption Semafor\ncircle 0 5 3 0.5 red gray 0\nline 0 0 9 1 1 blue 1\n", false},
           {"b.obj", "line 0 0 9 9 1 black 0\n", false}},
          true,
-         3},
+         false},
         {"cells of palettes of their own, more than 256 colours on the page",
          {{"d.obj", Squares(130, 70000), false}, {"e.obj", Squares(130, 90000), false}},
          true,
-         2},
-        // The labels' red text, smoothed, alone brings more than 256 colours to the cell.
+         true},
+        // The labels' red text, smoothed, alone brings more than 256 colours to the cell where
+        // FreeType draws it (Linux).
         {"a faulty and an unreadable file",
          {{"f.obj", "line 0 0 x 1 black 0\n", false}, {"g.obj", "", true}},
          false,
-         2},
+         false},
     };
     for (const PageCase& c : cases) {
         const SheetLayout layout(2, kCell, 2);
@@ -116,10 +117,12 @@ TEST(SheetPage, PutTogetherFromCellsItIsThePageDrawnWhole) {
         }
         const QByteArray png = page->Finish();
         ASSERT_GT(png.size(), 25) << c.what;
-        EXPECT_EQ(png[25], c.color_type) << c.what;
+        const size_t colors = Colors(whole).size();
+        EXPECT_TRUE(colors > 256 || !c.many_colors) << c.what << ": " << colors;
+        // The file's colour type: a palette (3) whenever the page's colours fit in one, else RGB (2).
+        EXPECT_EQ(png[25], colors > 256 ? 2 : 3) << c.what << ": " << colors;
         const QImage read = QImage::fromData(png, "png").convertToFormat(QImage::Format_RGB32);
         EXPECT_TRUE(read == whole) << c.what;
-        EXPECT_EQ(Colors(whole).size() > 256, c.color_type == 2) << c.what << ": " << Colors(whole).size();
     }
 }
 
