@@ -14,7 +14,9 @@ public:
     ChangeNotification(HANDLE handle, std::function<void()> written) : handle_(handle), notifier_(handle) {
         QObject::connect(&notifier_, &QWinEventNotifier::activated, [this, written = std::move(written)] {
             // Asked for again before the folder is looked at, so that no write after it is missed.
-            ::FindNextChangeNotification(handle_);
+            // A folder that is gone is told of no more: a handle left signalled would wake this
+            // without end.
+            if (!::FindNextChangeNotification(handle_)) notifier_.setEnabled(false);
             written();
         });
     }
