@@ -40,17 +40,18 @@ constexpr size_t kMaxDistance = 32768;
 
 // Each copy length's symbol with its extra bits after it.
 constexpr std::array<Code, kMaxCopy + 1> kLengthCodes = [] {
-    constexpr std::array<int, 29> base = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-                                          31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-    constexpr std::array<int, 29> extra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                           2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+    constexpr std::array<int, 29> kLengthBase = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
+                                                 15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
+                                                 67, 83, 99, 115, 131, 163, 195, 227, 258};
+    constexpr std::array<int, 29> kLengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                                  2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
     std::array<Code, kMaxCopy + 1> codes{};
     for (int k = 0; k < 29; ++k) {
-        const int last = k + 1 < 29 ? base[k + 1] - 1 : base[k];
-        for (int length = base[k]; length <= last && length <= static_cast<int>(kMaxCopy); ++length) {
+        const int last = k + 1 < 29 ? kLengthBase[k + 1] - 1 : kLengthBase[k];
+        for (int length = kLengthBase[k]; length <= last && length <= static_cast<int>(kMaxCopy); ++length) {
             const Code symbol = SymbolCode(257 + k);
-            codes[length] = {symbol.bits | static_cast<uint32_t>(length - base[k]) << symbol.size,
-                             symbol.size + extra[k]};
+            codes[length] = {symbol.bits | static_cast<uint32_t>(length - kLengthBase[k]) << symbol.size,
+                             symbol.size + kLengthExtra[k]};
         }
     }
     return codes;
@@ -58,13 +59,13 @@ constexpr std::array<Code, kMaxCopy + 1> kLengthCodes = [] {
 
 // A distance's five-bit code with its extra bits after it.
 Code DistanceCode(size_t distance) {
-    constexpr std::array<int, 30> base = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
-                                          33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
-                                          1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+    constexpr std::array<int, 30> kDistanceBase = {
+        1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
+        193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
     int k = 29;
-    while (base[k] > static_cast<int>(distance)) --k;
+    while (kDistanceBase[k] > static_cast<int>(distance)) --k;
     const int extra = k < 4 ? 0 : k / 2 - 1;
-    return {Reversed(static_cast<uint32_t>(k), 5) | static_cast<uint32_t>(distance - base[k]) << 5,
+    return {Reversed(static_cast<uint32_t>(k), 5) | static_cast<uint32_t>(distance - kDistanceBase[k]) << 5,
             5 + extra};
 }
 
