@@ -39,15 +39,8 @@ done
 cmp -s "$work/tool.png" "$work/linux.png" || fail "render from the installation differs from Linux"
 
 # A display of its own for the viewer, and a fresh place for its settings.
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-unset QT_QPA_PLATFORM
-# Wine's desktop process, started with the prefix, had no display: it starts again with this one.
-wineserver -k
-wineserver -w
+. "$source/tests/windows/virtual_display.sh"
+start_virtual_display "$work" 1024x768x24 || exit 1
 wine reg delete 'HKCU\Software\katalog' /f >/dev/null 2>&1
 
 # Starts the viewer with `args` in an empty folder, waits for its window, and leaves its X id in

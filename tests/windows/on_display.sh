@@ -13,13 +13,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "no virtual display"; exit 1; }
-export DISPLAY=:$(cat "$work/display")
-unset QT_QPA_PLATFORM
-wineserver -k 2>/dev/null
-wineserver -w
+. "$(dirname "$0")/virtual_display.sh"
+start_virtual_display "$work" 1280x1024x24 || exit 1
 wine "$@"
