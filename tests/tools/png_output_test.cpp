@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QImage>
 
 #include "indexed_png.h"
@@ -52,13 +54,16 @@ TEST(Png, ReadsBackToTheSamePixelsWithTheFewestBits) {
 }
 
 // A sheet's pages are deflated as runs and copies of the row above: the same pixels come back at
-// every packing, rows repeated in pairs (whose packing the writer keeps) included.
+// every packing and for runs of every length and alignment, rows repeated in pairs (whose packing
+// the writer keeps) included.
 TEST(Png, PagesOfCopiedRowsReadBackToTheSamePixels) {
-    for (const int colors : {2, 3, 16, 17, 256}) {
+    // Colours, and the length of a run of one colour.
+    const std::pair<int, int> cases[] = {{2, 3}, {3, 3}, {16, 3}, {17, 3}, {256, 3}, {5, 1}, {5, 2}, {5, 5}};
+    for (const auto& [colors, run] : cases) {
         QImage image(37, 9, QImage::Format_RGB32);
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
-                const int k = (x / 3 + y / 2) % colors;
+                const int k = (x / run + y / 2) % colors;
                 image.setPixel(x, y, qRgb(k, 255 - k, 7));
             }
         }
@@ -67,7 +72,8 @@ TEST(Png, PagesOfCopiedRowsReadBackToTheSamePixels) {
         for (int y = 0; y < indexed.height(); ++y) writer.AddRow(indexed.constScanLine(y));
 
         const QImage read = QImage::fromData(writer.Finish(), "png");
-        EXPECT_TRUE(read.convertToFormat(QImage::Format_RGB32) == image) << colors << " colours";
+        EXPECT_TRUE(read.convertToFormat(QImage::Format_RGB32) == image)
+            << colors << " colours, runs of " << run;
     }
 }
 

@@ -76,5 +76,33 @@ TEST(RowDeflate, ZlibReadsEveryKindOfRowsBack) {
     }
 }
 
+// A row handed over as a repeat of the row before makes the stream its bytes would: past the
+// farthest copy too, where the deflater keeps no row to repeat.
+TEST(RowDeflate, ARepeatedRowIsTheSameAsItsBytes) {
+    for (const size_t width : {size_t{1}, size_t{2}, size_t{601}, size_t{40000}}) {
+        for (const char* kind : {"zeros", "runs", "a line down", "noise"}) {
+            Rows rows = MakeRows(kind, width, 12);
+            // Rows 3 to 6 repeat row 2, and row 9 repeats row 8.
+            for (const size_t y : {3, 4, 5, 6}) rows[y] = rows[2];
+            rows[9] = rows[8];
+            QByteArray compared;
+            QByteArray told;
+            RowDeflater comparing(width, compared);
+            RowDeflater telling(width, told);
+            for (size_t y = 0; y < rows.size(); ++y) {
+                comparing.AddRow(rows[y].data());
+                if (y > 0 && rows[y] == rows[y - 1]) {
+                    telling.RepeatRow(rows[y].data());
+                } else {
+                    telling.AddRow(rows[y].data());
+                }
+            }
+            comparing.Finish();
+            telling.Finish();
+            EXPECT_EQ(told, compared) << kind << ", " << width;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace katalog

@@ -114,6 +114,19 @@ void IndexedPngWriter::AddRow(const uchar* indices) {
     failed_ = !Deflate(row_.data(), row_.size(), Z_NO_FLUSH);
 }
 
+void IndexedPngWriter::RepeatRow() {
+    if (failed_) return;
+    if (!copies_) {
+        failed_ = !Deflate(row_.data(), row_.size(), Z_NO_FLUSH);
+        return;
+    }
+    try {
+        copies_->RepeatRow(row_.data());
+    } catch (const std::bad_alloc&) {
+        failed_ = true;
+    }
+}
+
 bool IndexedPngWriter::EndData() {
     if (!copies_) {
         if (!Deflate(nullptr, 0, Z_FINISH)) return false;

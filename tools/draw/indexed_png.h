@@ -41,6 +41,9 @@ public:
 
     // The next row: size.width() indices, each below the palette's size.
     void AddRow(const uchar* indices);
+    // The row before once more, known to be the same without looking: a page's rows where no cell
+    // changes.
+    void RepeatRow();
     // After the last row: the file, or empty when memory ran out.
     QByteArray Finish();
 

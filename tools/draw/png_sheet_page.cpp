@@ -59,6 +59,10 @@ private:
         for (int top = 0; top < size_.height(); top += first.height()) {
             const size_t band = static_cast<size_t>(top / first.height() * columns);
             for (int y = 0; y < first.height(); ++y) {
+                if (y > 0 && RowRepeats(band, static_cast<size_t>(columns), y)) {
+                    png.RepeatRow();
+                    continue;
+                }
                 for (size_t column = 0; column < static_cast<size_t>(columns); ++column) {
                     uchar* out = row.data() + column * static_cast<size_t>(first.width());
                     const size_t slot = band + column;
@@ -72,6 +76,20 @@ private:
             }
         }
         return png.Finish();
+    }
+
+    // Whether row `y` of each cell of the band that starts at `band` is the same as its row above,
+    // and so the page's row the same as the row before: most rows of a band are. Asked of the
+    // cells' rows of a byte a pixel, it spares putting the page's row together and comparing it.
+    bool RowRepeats(size_t band, size_t columns, int y) const {
+        for (size_t slot = band; slot < band + columns && slot < cells_.size(); ++slot) {
+            const QImage& image = cells_[slot].image;
+            if (image.isNull()) continue;
+            if (std::memcmp(image.constScanLine(y), image.constScanLine(y - 1),
+                            static_cast<size_t>(image.width())) != 0)
+                return false;
+        }
+        return true;
     }
 
     // Row `y` of `cell` in the page's indices. Most of a cell is its white, the first colour it

@@ -1,5 +1,6 @@
 #include "row_deflate.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -100,6 +101,40 @@ size_t RunLength(const unsigned char* a, unsigned char byte, size_t size) {
     return k;
 }
 
+// The Adler-32 of `size` bytes, as zlib's adler32() gives it. A page's rows are mostly its ground,
+// index 0, and zlib takes them a byte at a time: here eight zero bytes at a time add only to the
+// second sum.
+uint32_t RowAdler32(const unsigned char* bytes, size_t size) {
+    constexpr uint64_t kModulus = 65521;
+    // Reduced once a block: far below where 64-bit sums could overflow.
+    constexpr size_t kBlock = 4096;
+    uint64_t a = 1;
+    uint64_t b = 0;
+    size_t k = 0;
+    while (k < size) {
+        const size_t end = std::min(size, k + kBlock);
+        for (; k + 8 <= end; k += 8) {
+            uint64_t eight = 0;
+            std::memcpy(&eight, bytes + k, 8);
+            if (eight == 0) {
+                b += 8 * a;
+                continue;
+            }
+            for (size_t i = k; i < k + 8; ++i) {
+                a += bytes[i];
+                b += a;
+            }
+        }
+        for (; k < end; ++k) {
+            a += bytes[k];
+            b += a;
+        }
+        a %= kModulus;
+        b %= kModulus;
+    }
+    return static_cast<uint32_t>(b << 16 | a);
+}
+
 // zlib's header: deflate with a window of 32 KiB, the fastest kind, and its check bits.
 constexpr char kZlibHeader[] = {0x78, 0x01};
 // The three bits that open a block of fixed codes, the last one or not.
@@ -121,22 +156,34 @@ RowDeflater::RowDeflater(size_t row_bytes, QByteArray& out)
     Put(kFixedBlock, 3);
 }
 
+void RowDeflater::RepeatRow(const unsigned char* row) {
+    if (copies_above_ && !above_.empty() && row_bytes_ >= kMinCopy) {
+        RepeatAbove();
+    } else {
+        AddRow(row);
+    }
+}
+
+void RowDeflater::RepeatAbove() {
+    const size_t size = row_bytes_;
+    adler_ = static_cast<uint32_t>(adler32_combine(adler_, above_adler_, static_cast<z_off_t>(size)));
+    // A run that goes on through the row is the shorter code; else the row is a copy of the row
+    // above, or more of the one held back.
+    const bool holds_run = copy_length_ > 0 && copy_is_run_;
+    const bool run_goes_on = holds_run && RunLength(above_.data(), last_, size) == size;
+    if (holds_run && !run_goes_on) EndCopy();
+    copy_is_run_ = run_goes_on;
+    copy_length_ += size;
+}
+
 void RowDeflater::AddRow(const unsigned char* row) {
     const size_t size = row_bytes_;
     const bool above = copies_above_ && !above_.empty();
-    if (above && size >= kMinCopy && SameLength(row, above_.data(), size) == size) {
-        adler_ = static_cast<uint32_t>(adler32_combine(adler_, above_adler_, static_cast<z_off_t>(size)));
-        // A run that goes on through the row is the shorter code; else the row is a copy of the
-        // row above, or more of the one held back.
-        const bool holds_run = copy_length_ > 0 && copy_is_run_;
-        const bool run_goes_on = holds_run && RunLength(row, last_, size) == size;
-        if (holds_run && !run_goes_on) EndCopy();
-        copy_is_run_ = run_goes_on;
-        copy_length_ += size;
+    if (above && size >= kMinCopy && std::memcmp(row, above_.data(), size) == 0) {
+        RepeatAbove();
         return;
     }
-    const uint32_t row_adler =
-        static_cast<uint32_t>(adler32(adler32(0, nullptr, 0), row, static_cast<uInt>(size)));
+    const uint32_t row_adler = RowAdler32(row, size);
     adler_ = static_cast<uint32_t>(adler32_combine(adler_, row_adler, static_cast<z_off_t>(size)));
 
     size_t i = 0;

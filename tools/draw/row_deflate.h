@@ -26,10 +26,15 @@ public:
 
     // The next row. May throw std::bad_alloc, as `out` grows.
     void AddRow(const unsigned char* row);
+    // The next row, which the caller knows to be the row before again: what AddRow(row) makes,
+    // without comparing `row` with it. May throw std::bad_alloc.
+    void RepeatRow(const unsigned char* row);
     // Ends the stream, checksum included. May throw std::bad_alloc.
     void Finish();
 
 private:
+    // The row above once more.
+    void RepeatAbove();
     void Literal(unsigned char byte);
     // Sends the run or copy held back, if any.
     void EndCopy();
