@@ -15,6 +15,7 @@
 
 #include "first_paint.h"
 #include "form_texts.h"
+#include "own_fonts.h"
 #include "track_layout_names.h"
 #include "view.h"
 #include "view_geometry.h"
@@ -25,9 +26,7 @@ int main(int /*argc*/, char** argv) {
 
     QWidget window;
     window.setWindowTitle(QString::fromUtf8(katalog::kBaseTitle));
-    QFont font(QStringLiteral("DejaVu Sans Condensed"));
-    font.setPixelSize(9);
-    window.setFont(font);
+    window.setFont(katalog::CondensedFont(9));
     window.move(138, 76);
     window.resize(784, 600);
 

@@ -40,7 +40,8 @@ if(NOT EXISTS ${qt_translation})
 endif()
 katalog_windows_ship(${qt_translation} translations)
 
-# The sheets' label face, which Windows lacks; the drawing half loads the fonts beside it.
+# The face of the window and of the sheets' labels, which Windows lacks; the viewer and the drawing
+# half load the fonts beside them.
 foreach(font DejaVuSansCondensed.ttf DejaVuSans.ttf)
   set(file /usr/share/fonts/truetype/dejavu/${font})
   if(NOT EXISTS ${file})

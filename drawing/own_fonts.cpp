@@ -12,4 +12,11 @@ void AddOwnFonts() {
         QFontDatabase::addApplicationFont(folder.filePath(name));
 }
 
+QFont CondensedFont(int pixel_size) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStretch(QFont::SemiCondensed);
+    font.setPixelSize(pixel_size);
+    return font;
+}
+
 }  // namespace katalog

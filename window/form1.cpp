@@ -33,6 +33,7 @@
 #include "gallery.h"
 #include "list_growth.h"
 #include "messages.h"
+#include "own_fonts.h"
 #include "read_fault.h"
 #include "reader.h"
 #include "redraw.h"
@@ -62,11 +63,7 @@ constexpr int kRowHeight = 13;
 
 // A condensed face at this size is the largest that fits every caption and every drop-down item
 // into the controls' fixed sizes.
-QFont WindowFont() {
-    QFont font(QStringLiteral("DejaVu Sans Condensed"));
-    font.setPixelSize(9);
-    return font;
-}
+constexpr int kWindowFontPixels = 9;
 
 std::unique_ptr<Ui::Form1> LaidOutForm(QWidget& window) {
     auto form = std::make_unique<Ui::Form1>();
@@ -114,7 +111,7 @@ TForm1::~TForm1() = default;
 // that rest on facts stated elsewhere, and what a form file cannot hold.
 void TForm1::SetStartValues() {
     setWindowTitle(QString::fromUtf8(kBaseTitle));
-    setFont(WindowFont());
+    setFont(CondensedFont(kWindowFontPixels));
     // A form file keeps no place for a top-level window. No layout: the controls keep their places
     // and sizes when the window is resized.
     move(138, 76);

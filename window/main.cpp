@@ -26,6 +26,7 @@
 #include "form1.h"
 #include "help_text.h"
 #include "messages.h"
+#include "own_fonts.h"
 #include "path_qstring.h"
 #include "qt_translation.h"
 
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     QApplication application(qt_argc, argv);
     // Wayland finds the window's icon through the desktop entry of this name.
     QGuiApplication::setDesktopFileName(KATALOG_APP_ID);
+    // The window's face, where the system lacks it (Windows).
+    katalog::AddOwnFonts();
     QTranslator qt_texts;
     if (katalog::LoadQtTranslation(qt_texts,
                                    katalog::QtTranslationFolders(QCoreApplication::applicationDirPath())))

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,9 +94,13 @@ TEST_F(StartTest, ControlsStandWhereTheWindowTablePutsThem) {
     }
 }
 
-// Every caption and every drop-down item must be readable whole at the controls' fixed sizes.
+// Every caption and every drop-down item must be readable whole at the controls' fixed sizes, in
+// the window's own face: not in what a system that lacks it would fall back to.
 TEST_F(StartTest, EveryTextFitsItsControl) {
     TForm1& form = Open();
+    const QFontInfo face(form.font());
+    EXPECT_EQ(face.family().toStdString(), "DejaVu Sans");
+    EXPECT_EQ(face.styleName().toStdString(), "Condensed");
     for (QWidget* control : {static_cast<QWidget*>(form.Button1), static_cast<QWidget*>(form.CheckBox1),
                              static_cast<QWidget*>(form.Label1)}) {
         EXPECT_LE(control->sizeHint().width(), control->width()) << control->objectName().toStdString();

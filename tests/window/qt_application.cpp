@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "own_fonts.h"
+
 namespace {
 
 class QtApplication final : public ::testing::Environment {
@@ -20,6 +22,8 @@ public:
         // Where the environment does not choose the configuration folder (Windows).
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
         application_ = std::make_unique<QApplication>(argc_, argv_);
+        // As the viewer does: the window's face, where the system lacks it.
+        katalog::AddOwnFonts();
     }
     void TearDown() override { application_.reset(); }
 

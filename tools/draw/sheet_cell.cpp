@@ -6,6 +6,7 @@
 
 #include "display_qstring.h"
 #include "fitted_object.h"
+#include "own_fonts.h"
 #include "palette_image.h"
 #include "xml_text.h"
 
@@ -17,15 +18,11 @@ constexpr QColor kNameInk(0, 0, 0);
 constexpr QColor kCaptionInk(64, 64, 64);
 constexpr int kLabelPixelSize = 12;
 
-// The viewer's own face, narrow enough for a caption under a small cell. Asked for as DejaVu Sans
-// of the condensed width, which is how every font database knows it: only fontconfig also knows
-// "DejaVu Sans Condensed" as a family. Unhinted, so that glyphs keep the font's own advances and
-// shapes wherever the sheet is drawn: hinting is whatever the system's font settings ask for
-// (slight under fontconfig, full without it), and it moved labels by pixels between systems.
+// The viewer's own face. Unhinted, so that glyphs keep the font's own advances and shapes
+// wherever the sheet is drawn: hinting is whatever the system's font settings ask for (slight
+// under fontconfig, full without it), and it moved labels by pixels between systems.
 QFont LabelFont() {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStretch(QFont::SemiCondensed);
-    font.setPixelSize(kLabelPixelSize);
+    QFont font = CondensedFont(kLabelPixelSize);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
