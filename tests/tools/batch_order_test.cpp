@@ -34,7 +34,7 @@ using testing::ScreenLines;
 using testing::TempFolder;
 using Lines = std::vector<std::string>;
 
-// Clean, faulty and unreadable objects, and two files that want the same image name.
+// Clean, faulty and unreadable objects, and two files that want the same image name: 26 files.
 class Batch : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -47,7 +47,10 @@ protected:
                                                                      " 1 1 blue 1\n");
         }
         folder_.Write("objects/twin.obj", "line 0 0 1 1 1 0 0\n");
-        folder_.Write("objects/twin.OBJ", "line 0 0 2 2 1 0 0\n");
+        // A folder that cannot tell the twins' names apart (Windows) finds the second one there
+        // already; it gets a file of another name instead, so that the count stays.
+        twins_ = !fs::exists(Objects() / "twin.OBJ");
+        folder_.Write(twins_ ? "objects/twin.OBJ" : "objects/single.obj", "line 0 0 2 2 1 0 0\n");
         // Read as the file it names; Windows builds of the C++ library make no links, and a copy
         // reads the same.
         std::error_code no_link;
@@ -66,7 +69,12 @@ protected:
         return files;
     }
 
+    // The images `render --out-dir` writes, and its status: the second twin gets none, a failure.
+    size_t Images() const { return twins_ ? 25 : 26; }
+    int ExportStatus() const { return twins_ ? 2 : 1; }
+
     const TempFolder folder_;
+    bool twins_ = true;
 };
 
 TEST_F(Batch, CheckOfAFolderIsTheSameOnAnyNumberOfWorkers) {
@@ -97,8 +105,8 @@ TEST_F(Batch, ExportIsTheSameOnAnyNumberOfWorkers) {
             one = status;
             one_err = err.str();
             one_files = Files(options.out_dir);
-            EXPECT_EQ(one, 2);  // the second twin is not written
-            EXPECT_EQ(one_files.size(), 25u);
+            EXPECT_EQ(one, ExportStatus());
+            EXPECT_EQ(one_files.size(), Images());
             continue;
         }
         EXPECT_EQ(status, one);
@@ -219,10 +227,10 @@ TEST_F(Batch, ProgressExportSumsUpTheImagesWritten) {
     ExportOptions options;
     options.paths = {Objects().string()};
     options.out_dir = Out("images");
-    // The faulty files get their images too, as far as they were read; the second twin gets none.
+    // The faulty files get their images too, as far as they were read.
     ExpectOnlyTheSummaryAdded(
         [&](std::ostream& screen, std::ostream* terminal) { return RunExport(options, screen, 3, terminal); },
-        "wrote 25 images into " + options.out_dir);
+        "wrote " + std::to_string(Images()) + " images into " + options.out_dir);
 }
 
 TEST_F(Batch, ProgressSheetSumsUpThePagesWritten) {

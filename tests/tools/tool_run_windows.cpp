@@ -21,7 +21,14 @@ ToolRun RunProgram(const std::string& program, const std::filesystem::path& fold
     tool.setProgram(QString::fromStdString(program));
     tool.setArguments(arguments);
     tool.setWorkingDirectory(QString::fromStdString(TextOfPath(folder)));
-    return RunPrepared(tool, input);
+    // Wine now and then fails to create a process ("Process failed to start: Internal error"). A
+    // start that failed ran nothing, so it is tried again.
+    constexpr int kStarts = 3;
+    for (int start = 1;; ++start) {
+        ToolRun run = RunPrepared(tool, input);
+        const bool not_started = run.status == -1 && tool.error() == QProcess::FailedToStart;
+        if (!not_started || start == kStarts) return run;
+    }
 }
 
 }  // namespace katalog::testing
