@@ -166,10 +166,13 @@ TEST_F(Batch, SheetEndsAtAPageThatCannotBeWrittenOnAnyNumberOfWorkers) {
         std::ostringstream err;
         EXPECT_EQ(RunSheet(options, err, workers), 2);
         std::string report = err.str();
-        const std::string failure = "cannot write " + (pages / "sheet-2.png").string() + ": " +
-                                    std::make_error_code(std::errc::is_a_directory).message() + "\n";
-        ASSERT_NE(report.find(failure), std::string::npos) << report;
-        report.erase(report.find(failure));  // names its own folder
+        // The last line names its own folder, then the system's reason: a folder there on POSIX,
+        // no access on Windows. The rest is compared across the numbers of workers.
+        const std::string failure = "cannot write " + (pages / "sheet-2.png").string() + ": ";
+        const size_t at = report.find(failure);
+        ASSERT_NE(at, std::string::npos) << report;
+        ASSERT_EQ(report.find('\n', at), report.size() - 1) << report;
+        report.erase(at);
         fs::remove(pages / "sheet-2.png");
         if (workers == 1) {
             one_err = report;
