@@ -3,7 +3,9 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -98,9 +100,13 @@ TEST_F(StartTest, ControlsStandWhereTheWindowTablePutsThem) {
 // the window's own face: not in what a system that lacks it would fall back to.
 TEST_F(StartTest, EveryTextFitsItsControl) {
     TForm1& form = Open();
-    const QFontInfo face(form.font());
-    EXPECT_EQ(face.family().toStdString(), "DejaVu Sans");
-    EXPECT_EQ(face.styleName().toStdString(), "Condensed");
+    // Its condensed width, by what it does: not every font database names the style.
+    EXPECT_EQ(QFontInfo(form.font()).family().toStdString(), "DejaVu Sans");
+    QFont book(QStringLiteral("DejaVu Sans"));
+    book.setPixelSize(form.font().pixelSize());
+    const QString caption = form.windowTitle();
+    EXPECT_LT(QFontMetrics(form.font()).horizontalAdvance(caption),
+              QFontMetrics(book).horizontalAdvance(caption));
     for (QWidget* control : {static_cast<QWidget*>(form.Button1), static_cast<QWidget*>(form.CheckBox1),
                              static_cast<QWidget*>(form.Label1)}) {
         EXPECT_LE(control->sizeHint().width(), control->width()) << control->objectName().toStdString();
