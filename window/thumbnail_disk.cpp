@@ -67,12 +67,13 @@ std::optional<QImage> SoundImage(const QString& file, const ThumbnailKey& key) {
 QString ThumbnailKey::Text() const {
     // The path as bytes, so a name that is not valid UTF-8 keeps its own key.
     const QByteArray bytes = QByteArray::fromStdString(TextOfPath(path)).toBase64();
-    return QStringLiteral("%1 %2 %3 %4 %5")
+    return QStringLiteral("%1 %2 %3 %4 %5 %6")
         .arg(kDrawingEdition)
         .arg(QString::fromLatin1(bytes))
         .arg(side)
         .arg(modified)
-        .arg(colored ? 1 : 0);
+        .arg(colored ? 1 : 0)
+        .arg(size);
 }
 
 QString ThumbnailDisk::UserFolder() {

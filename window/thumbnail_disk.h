@@ -20,8 +20,9 @@ namespace katalog {
 struct ThumbnailKey {
     std::filesystem::path path;
     int side = 0;
-    int64_t modified = 0;  // the file's modification time, in its clock's ticks
+    int64_t modified = 0;  // the file's modification time, in milliseconds since the epoch
     bool colored = false;
+    int64_t size = 0;  // the file's size in bytes
 
     // The key as text, written into the cache file and checked when it is read.
     QString Text() const;

@@ -4,12 +4,17 @@
 // touches nothing but the file, the cache folder and what it is handed.
 
 #include <filesystem>
+#include <optional>
 
 #include <QImage>
 
+#include "thumbnail_disk.h"
+
 namespace katalog {
 
-class ThumbnailDisk;
+// The key of the thumbnail of `path` as the file is now: its modification time to the millisecond
+// and its size, what a save changes. Empty when there is no such file.
+std::optional<ThumbnailKey> ThumbnailKeyOf(const std::filesystem::path& path, int side, bool colored);
 
 // The thumbnail of the object file `path`, `side` pixels square, of the colour or the monochrome
 // variant. A faulty file is drawn with what was read before its fault and the red mark; a file

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <QAbstractItemModel>
@@ -193,7 +194,9 @@ TEST_F(GalleryTest, ACorruptCacheFileIsDrawnAgain) {
     std::error_code error;
     const auto modified = std::filesystem::last_write_time(file, error);
     ASSERT_FALSE(error);
-    const ThumbnailKey key{file, 64, static_cast<int64_t>(modified.time_since_epoch().count()), false};
+    const std::optional<ThumbnailKey> found = ThumbnailKeyOf(file, 64, false);
+    ASSERT_TRUE(found.has_value());
+    const ThumbnailKey key = *found;
     const QString cached = disk.FileOf(key);
     ASSERT_TRUE(disk.Load(key).has_value());
     QFile sound(cached);
@@ -237,6 +240,25 @@ TEST_F(GalleryTest, ACorruptCacheFileIsDrawnAgain) {
     std::filesystem::last_write_time(file, modified + std::chrono::seconds(5));
     EXPECT_TRUE(MakeThumbnail(file, 64, false, disk) == SheetDrawing(file, 64, false));
     EXPECT_FALSE(MakeThumbnail(file, 64, false, disk) == drawn);
+}
+
+// A save changes the key, however soon after the write before and whatever the size: a key that
+// stayed would show the old thumbnail from the cache.
+TEST(ThumbnailKeyOf, ChangesWithASaveWithinTheSameSecond) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "a.obj";
+    EXPECT_FALSE(ThumbnailKeyOf(file, 64, false).has_value());
+    WriteBytes(file, kSignal);
+    const std::optional<ThumbnailKey> before = ThumbnailKeyOf(file, 64, false);
+    ASSERT_TRUE(before.has_value());
+    QTest::qWait(50);
+    std::string same_size(kSignal);
+    same_size.back() = ' ';
+    WriteBytes(file, same_size);
+    const std::optional<ThumbnailKey> after = ThumbnailKeyOf(file, 64, false);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->size, before->size);
+    EXPECT_NE(after->Text(), before->Text());
 }
 
 // A listed file saved from outside, shown or not, is drawn again as it is now.
