@@ -154,6 +154,10 @@ TEST_F(FileListTest, RefreshOfAFolderThatIsGoneReportsItAndKeepsTheList) {
     Write("signal.obj", kSignal);
     TForm1& form = Open();
     std::filesystem::remove_all(Folder());
+    std::error_code unknown;
+    if (std::filesystem::exists(Folder(), unknown)) {
+        GTEST_SKIP() << "this system keeps a removed folder, empty, while the window watches it (Wine)";
+    }
 
     QTest::mouseClick(form.Button1, Qt::LeftButton);
 
