@@ -156,8 +156,10 @@ RowDeflater::RowDeflater(size_t row_bytes, QByteArray& out)
     Put(kFixedBlock, 3);
 }
 
+bool RowDeflater::CopiesAbove() const { return copies_above_ && !above_.empty() && row_bytes_ >= kMinCopy; }
+
 void RowDeflater::RepeatRow(const unsigned char* row) {
-    if (copies_above_ && !above_.empty() && row_bytes_ >= kMinCopy) {
+    if (CopiesAbove()) {
         RepeatAbove();
     } else {
         AddRow(row);
@@ -178,11 +180,11 @@ void RowDeflater::RepeatAbove() {
 
 void RowDeflater::AddRow(const unsigned char* row) {
     const size_t size = row_bytes_;
-    const bool above = copies_above_ && !above_.empty();
-    if (above && size >= kMinCopy && std::memcmp(row, above_.data(), size) == 0) {
+    if (CopiesAbove() && std::memcmp(row, above_.data(), size) == 0) {
         RepeatAbove();
         return;
     }
+    const bool above = copies_above_ && !above_.empty();
     const uint32_t row_adler = RowAdler32(row, size);
     adler_ = static_cast<uint32_t>(adler32_combine(adler_, row_adler, static_cast<z_off_t>(size)));
 

@@ -33,6 +33,8 @@ public:
     void Finish();
 
 private:
+    // Whether a row equal to the row above can be sent as a copy of it.
+    bool CopiesAbove() const;
     // The row above once more.
     void RepeatAbove();
     void Literal(unsigned char byte);
