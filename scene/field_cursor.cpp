@@ -62,11 +62,13 @@ std::optional<CountMismatch> FieldCursor::PairsAgainstCount(Shape shape, size_t 
     // Fields after the count: one per space after it.
     const char* const count_end = std::find(fields_begin_, end_, ' ');
     const size_t tail = shape == Shape::Polygon ? std::size(kPolygonTail) : std::size(kPolylineTail);
-    // Fields past the last one the count asks for stream past unread (line_use.h), so only a line
-    // that holds fewer can be told the same way whole and streamed.
-    const size_t after_count =
-        std::min(static_cast<size_t>(std::count(count_end, end_, ' ')), 2 * points + tail);
-    if (after_count == 2 * points + tail) return std::nullopt;
+    const size_t asked = 2 * points + tail;
+    const auto after_count = static_cast<size_t>(std::count(count_end, end_, ' '));
+    if (after_count == asked) return std::nullopt;
+    // Fields past the last one the count asks for stream past unread but for the space before
+    // them (line_use.h): a line that holds more is told so without how many, the same way whole
+    // and streamed.
+    if (after_count > asked) return CountMismatch{asked, tail, points, true};
     return CountMismatch{after_count, tail, points};
 }
 

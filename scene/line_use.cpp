@@ -65,7 +65,9 @@ size_t UsedLength(std::string_view text) {
             // The count, the pairs, then the tail.
             const uint64_t tail =
                 keyword == Keyword::Polygon ? std::size(kPolygonTail) : std::size(kPolylineTail);
-            return FieldEnd(text, 1 + 2 * static_cast<uint64_t>(count) + tail);
+            // The space after the last field too: it tells a count too low (field_cursor.cpp).
+            const size_t last_end = FieldEnd(text, 1 + 2 * static_cast<uint64_t>(count) + tail);
+            return last_end == LineSource::kWholeLine ? last_end : last_end + 1;
         }
         case Keyword::Other:
             return std::max(keyword_end, std::min(text.size(), kIgnoredLineSeen));

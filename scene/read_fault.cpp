@@ -22,8 +22,10 @@ bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 
 std::string CountMismatch::Note() const {
     const size_t numbers = fields > closing ? fields - closing : 0;
-    std::string note = " (after its count the line holds " + std::to_string(fields) + " fields, room for " +
-                       std::to_string(numbers / 2) + (numbers / 2 == 1 ? " pair" : " pairs");
+    const std::string more_than = more ? "more than " : "";
+    std::string note = " (after its count the line holds " + more_than + std::to_string(fields) +
+                       " fields, room for " + more_than + std::to_string(numbers / 2) +
+                       (numbers / 2 == 1 ? " pair" : " pairs");
     if (numbers % 2 != 0) note += " and one more number";
     return note + " besides the " + std::to_string(closing) + " closing fields; the count says " +
            std::to_string(count) + ")";

@@ -35,9 +35,10 @@ enum class FaultReason {
 
 // A polygon or polyline line whose fields after its count do not fit that count: what it holds.
 struct CountMismatch {
-    size_t fields = 0;   // fields after the count
+    size_t fields = 0;   // fields after the count; with `more`, the fields the count asks for
     size_t closing = 0;  // of which the shape's closing fields (width, colours, layer)
     size_t count = 0;    // the points the count asks for
+    bool more = false;   // the line holds more fields than `fields`
 
     // " (after its count the line holds ...; the count says N)"
     std::string Note() const;

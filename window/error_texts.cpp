@@ -67,9 +67,12 @@ QString FaultReasonText(const ReadFault& fault) {
 QString CountMismatchNote(const std::optional<CountMismatch>& mismatch) {
     if (!mismatch) return {};
     const size_t numbers = mismatch->fields > mismatch->closing ? mismatch->fields - mismatch->closing : 0;
-    QString note = QStringLiteral(" (po liczbie punktów linia ma pól: %1, czyli miejsce na par: %2")
-                       .arg(mismatch->fields)
-                       .arg(numbers / 2);
+    QString note = mismatch->more
+                       ? QStringLiteral(
+                             " (po liczbie punktów linia ma pól więcej niż %1, czyli "
+                             "miejsce na par więcej niż %2")
+                       : QStringLiteral(" (po liczbie punktów linia ma pól: %1, czyli miejsce na par: %2");
+    note = note.arg(mismatch->fields).arg(numbers / 2);
     if (numbers % 2 != 0) note += QStringLiteral(" i jeszcze jedną liczbę");
     return note + QStringLiteral(" obok %1 pól zamykających; liczba punktów mówi %2)")
                       .arg(mismatch->closing)

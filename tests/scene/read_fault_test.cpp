@@ -59,9 +59,16 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(polygon: field 12 (fillColor): "" is empty: a double space or a missing field)"
                   R"( (after its count the line holds 10 fields, room for 3 pairs besides the 4 closing)"
                   R"( fields; the count says 4))"},
-        // Fields past those the count asks for stream past unread, so a count too low is not told.
+        // Fields past those the count asks for stream past unread: a count too low is told
+        // without how many more there are.
         FaultCase{"polygon 2 0 0 1 0 1 1.5 1 red red 0", 1,
-                  R"(polygon: field 7 (penColor): "1.5" is not an integer or a colour name)"},
+                  R"(polygon: field 7 (penColor): "1.5" is not an integer or a colour name (after its)"
+                  R"( count the line holds more than 8 fields, room for more than 2 pairs besides the 4)"
+                  R"( closing fields; the count says 2))"},
+        FaultCase{"polygon 3 0 0 1 1 2 2 3 3 0.2 black red 1", 1,
+                  R"(polygon: field 10 (fillColor): "0.2" is not an integer or a colour name (after its)"
+                  R"( count the line holds more than 10 fields, room for more than 3 pairs besides the)"
+                  R"( 4 closing fields; the count says 3))"},
         FaultCase{"polyline 3 0 0 1 0 1 1 0 0", 1,
                   R"(polyline: field 10 (layer): "" is empty: a double space or a missing field)"
                   R"( (after its count the line holds 8 fields, room for 2 pairs and one more number)"

@@ -292,6 +292,7 @@ TEST(ParseObjectLines, HoldsALongLineOnlyAsFarAsItIsUsed) {
         {"a line of lines", endless_line + "\nline 1 2 3 4 5 6 7\n", kChunk},
         {"junk after the polygon's fields", "polygon 2 0 0 1 1 0.5 red blue 3 " + junk + "\npolyline x\n",
          2 * kChunk},
+        {"a count too low", "polyline 1 0 0 1 1 1.5 0 " + junk + "\n", 2 * kChunk},
         {"a negative point count", "polyline transparent " + junk + "\n", kChunk},
         {"element lines across chunks", "polygon 3 0 0 1 0 0 1 0.2 $ff 0 1\ncircle 1 2 3 4 5 6 7\n",
          2 * kChunk},

@@ -41,6 +41,10 @@ TEST(FaultDetailText, TellsWhatCheckPrintsInPolish) {
          "/k/a.obj:1: polygon, pole 10 (fillColor): „” jest puste: podwójna spacja albo brak pola "
          "(po liczbie punktów linia ma pól: 8, czyli miejsce na par: 2 obok 4 pól zamykających; liczba "
          "punktów mówi 3)"},
+        {"polyline 1 0 0 1 1 1.5 0", false,
+         "/k/a.obj:1: polyline, pole 6 (layer): „1.5” nie jest liczbą całkowitą ani nazwą koloru (po "
+         "liczbie punktów linia ma pól więcej niż 5, czyli miejsce na par więcej niż 1 obok 3 pól "
+         "zamykających; liczba punktów mówi 1)"},
         {"caption Ż\nline 0 0 ż 0 1 0 0", false,
          "/k/a.obj:2: line, pole 3 (x2): „ż” nie jest liczbą rzeczywistą"},
     };
