@@ -121,6 +121,30 @@ TEST(DiffPicture, SheetHoldsAKeyAndEveryChangedAddedAndRemovedObject) {
         << same.err;
 }
 
+// A change that only the colour variant has is drawn in that variant, where it shows, and its
+// label says so; with a variant named, the folders are compared, and said the same, in it alone.
+TEST(DiffPicture, SheetDrawsAChangeOnlyInColourInColour) {
+    const TempFolder folder;
+    fs::create_directory(folder.Path() / "old");
+    fs::create_directory(folder.Path() / "new");
+    folder.Write("old/a.obj", "line -5 5 5 5 1 black 0\ncolored\nline -5 8 5 8 1 blue 0\n");
+    folder.Write("new/a.obj", "line -5 5 5 5 1 black 0\ncolored\nline -5 2 5 2 1 blue 0\n");
+    const auto run = RunTool(folder.Path(), {"diff", "-o", "sheet.png", "old", "new"});
+    EXPECT_EQ(run.status, 1) << run.err;
+    const QImage page(QString::fromStdString((folder.Path() / "sheet.png").string()));
+    const SheetLayout layout(2, kDefaultCellSize, kDefaultRowsPerPage);
+    ASSERT_EQ(page.size(), layout.PageSize(2));
+    EXPECT_GT(Count(page, layout.DrawBox(1), kRed), 0);
+    EXPECT_GT(Count(page, layout.DrawBox(1), kGreen), 0);
+
+    const auto mono = RunTool(folder.Path(), {"diff", "--mono", "-o", "mono.png", "old", "new"});
+    EXPECT_EQ(mono.status, 0);
+    EXPECT_FALSE(fs::exists(folder.Path() / "mono.png"));
+    EXPECT_NE(mono.err.find("the folders hold the same objects in their monochrome variant"),
+              std::string::npos)
+        << mono.err;
+}
+
 // The only change an added object: the picture is written, the object in green.
 TEST(DiffPicture, SheetShowsAnObjectOnlyAdded) {
     const TempFolder folder;

@@ -82,22 +82,24 @@ namespace {
 // The cell's caption line: what happened to the object, with the comparison's counts (both
 // variants and captions included).
 std::string ChangeLabel(const ChangedObject& changed) {
+    const std::string variant = changed.only_in_colour ? " in colour: " : ": ";
     switch (changed.change) {
         case ChangedObject::Change::Added:
-            return "added: +" + std::to_string(changed.added);
+            return "added" + variant + "+" + std::to_string(changed.added);
         case ChangedObject::Change::Removed:
-            return "removed: -" + std::to_string(changed.removed);
+            return "removed" + variant + "-" + std::to_string(changed.removed);
         case ChangedObject::Change::Changed:
             break;
     }
-    return "changed: -" + std::to_string(changed.removed) + " +" + std::to_string(changed.added);
+    return "changed" + variant + "-" + std::to_string(changed.removed) + " +" + std::to_string(changed.added);
 }
 
-// The first cell: a stroke of each ink, top to bottom, and what they mean.
+// The first cell: a stroke of each ink, top to bottom, and what they mean, in words short enough
+// for the cell's label lines.
 SheetEntry LegendEntry(int side) {
     SheetEntry entry;
-    entry.file_name = "key";
-    entry.scene.ObjCaption = "grey same, red removed, green added";
+    entry.file_name = "key, top to bottom:";
+    entry.scene.ObjCaption = "same, removed, added";
     float y = 2;
     for (const Ink& ink : {kCommonInk, kRemovedInk, kAddedInk}) {
         entry.scene.Segments.push_back(TSegment{-4, y, 4, y, 3, ink.pen, 0});
@@ -113,7 +115,6 @@ int DrawnDiffPicture::DrawFolders(const std::vector<ChangedObject>& changed) {
     SheetOptions sheet;
     sheet.format = options_.format;
     sheet.out = options_.out;
-    const bool WantColor = options_.settings.color;
     const auto cell = [&](size_t i, int side) {
         SheetItem item;
         if (i == 0) {
@@ -121,6 +122,7 @@ int DrawnDiffPicture::DrawFolders(const std::vector<ChangedObject>& changed) {
             return item;
         }
         const ChangedObject& object = changed[i - 1];
+        const bool WantColor = options_.settings.color || object.only_in_colour;
         SheetEntry& entry = item.entry;
         entry.file_name = object.name;
         Scene before;

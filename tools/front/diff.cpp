@@ -29,13 +29,18 @@ void AddTagged(std::vector<std::string>& lines, const Difference& difference, st
     lines.push_back(tag + difference.line);
 }
 
+constexpr std::string_view kMonochromeTag = "[monochrome] ";
+constexpr std::string_view kColourTag = "[colour] ";
+
 bool IsFaultNote(std::string_view line) {
     line.remove_prefix(2);
-    for (const std::string_view tag : {"[monochrome] ", "[colour] "}) {
+    for (const std::string_view tag : {kMonochromeTag, kColourTag}) {
         if (line.starts_with(tag)) line.remove_prefix(tag.size());
     }
     return line.starts_with("# ");
 }
+
+bool OnlyInColour(std::string_view line) { return line.substr(2).starts_with(kColourTag); }
 
 // One line per difference of two reads of an object: "- " (only in OLD) or "+ " (only in NEW),
 // "[monochrome] " or "[colour] " when only that variant has it, and the caption or the element as
@@ -66,10 +71,10 @@ std::vector<std::string> DifferenceLines(const VariantReads& before, const Varia
                 AddTagged(lines, mono[item.first], "");
                 break;
             case Side::First:
-                AddTagged(lines, mono[item.first], "[monochrome] ");
+                AddTagged(lines, mono[item.first], kMonochromeTag);
                 break;
             case Side::Second:
-                AddTagged(lines, color[item.second], "[colour] ");
+                AddTagged(lines, color[item.second], kColourTag);
                 break;
         }
     }
@@ -141,8 +146,11 @@ void CountChange(NameReport& report, const PairedName& paired, const std::vector
                  ChangedObject::Change change) {
     ChangedObject& changed = report.changed.emplace(ChangedObject{paired.name});
     changed.change = change;
+    changed.only_in_colour = !lines.empty();
     for (const std::string& line : lines) {
-        if (!IsFaultNote(line)) ++(line.front() == '-' ? changed.removed : changed.added);
+        if (IsFaultNote(line)) continue;
+        ++(line.front() == '-' ? changed.removed : changed.added);
+        changed.only_in_colour = changed.only_in_colour && OnlyInColour(line);
     }
     report.status = ExitDifferent;
 }
@@ -221,7 +229,11 @@ int DiffFolders(const DiffOptions& options, std::ostream& out, std::ostream& err
             status = std::max(status, picture->DrawFolders(changed));
         } else if (status == ExitClean) {
             err << "katalog-tool: no picture written to " << options.out
-                << ": the folders hold the same objects\n";
+                << ": the folders hold the same objects"
+                << (options.variants == Section::Monochrome ? " in their monochrome variant"
+                    : options.variants == Section::Colored  ? " in their colour variant"
+                                                            : "")
+                << "\n";
         } else {
             err << "katalog-tool: no picture written to " << options.out
                 << ": no object could be compared to draw\n";

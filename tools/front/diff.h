@@ -20,6 +20,9 @@ struct ChangedObject {
     size_t removed = 0;
     size_t added = 0;
     Change change = Change::Changed;
+    // Every difference is the colour variant's alone (both variants compared): the monochrome
+    // variant would show none of it.
+    bool only_in_colour = false;
 };
 
 // The drawing half's part of `diff -o`; the comparison itself needs no Qt.

@@ -87,7 +87,8 @@ Object files for schematic plans: lint them, show what they hold, draw them.
            light grey, removed red, added green (the colour variant with --color,
            else the monochrome one); for folders, a sheet laid out as by sheet: a
            key to the inks, then every changed, added (all green) and removed (all
-           red) object, labelled with what happened. When nothing differs, no
+           red) object, labelled with what happened, in its colour variant when
+           only that variant changed. When two folders hold the same objects, no
            picture is written, and standard error says so.
   find     Prints the object files of FOLDER whose name or caption holds every
            QUERY word, letter case and Polish letters ignored ("lodz" finds
@@ -98,8 +99,8 @@ Object files for schematic plans: lint them, show what they hold, draw them.
 
 )" + WarningsText() + R"(
 VIEW is any of --zoom, --shift, --tracks and --scale: the view that render and
-diff draw, as the viewer shows it. OUT ends in .png or .svg, which chooses the
-format; PATH is a FILE or a FOLDER.
+diff of two files draw, as the viewer shows it. OUT ends in .png or .svg, which
+chooses the format; PATH is a FILE or a FOLDER.
 
 Options:
 )" + OptionsHelp() + R"(
