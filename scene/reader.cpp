@@ -267,33 +267,63 @@ size_t PiecesFor(const std::optional<uint64_t>& size) {
 
 }  // namespace
 
-ObjectFileCheck::ObjectFileCheck(std::filesystem::path path) : path_(std::move(path)) { Open(); }
+namespace {
 
-ObjectFileCheck::~ObjectFileCheck() { CloseFile(fd_); }
+// The descriptor's bytes from its offset to the end.
+std::string ReadToEnd(int fd, const std::filesystem::path& path) {
+    std::string bytes;
+    constexpr size_t kChunk = size_t{1} << 16;
+    for (;;) {
+        const size_t had = bytes.size();
+        bytes.resize(had + kChunk);
+        std::error_code error;
+        const std::ptrdiff_t got = ReadPiece(fd, bytes.data() + had, kChunk, error);
+        if (got < 0) throw OpenError(path, error);
+        bytes.resize(had + static_cast<size_t>(got));
+        if (got == 0) return bytes;
+    }
+}
 
-void ObjectFileCheck::Open() {
+}  // namespace
+
+std::optional<std::string> BytesUnlessRegular(const std::filesystem::path& path) {
+    std::error_code error;
+    const int fd = OpenToRead(path, error);
+    if (fd < 0) throw OpenError(path, error);
+    std::optional<std::string> bytes;
+    try {
+        if (!RegularFileSize(fd)) bytes = ReadToEnd(fd, path);
+    } catch (...) {
+        CloseFile(fd);
+        throw;
+    }
+    CloseFile(fd);
+    return bytes;
+}
+
+ObjectFileCheck::ObjectFileCheck(std::filesystem::path path) : path_(std::move(path)) {
     std::error_code error;
     fd_ = OpenToRead(path_, error);
     if (fd_ < 0) throw OpenError(path_, error);
     size_ = RegularFileSize(fd_);
+    if (size_) return;
+    try {
+        bytes_ = ReadToEnd(fd_, path_);
+    } catch (...) {
+        CloseFile(fd_);
+        throw;
+    }
 }
 
-void ObjectFileCheck::Rewind() {
-    if (read_ && !size_) {
-        CloseFile(fd_);
-        fd_ = -1;
-        Open();
-    }
-    read_ = true;
-}
+ObjectFileCheck::~ObjectFileCheck() { CloseFile(fd_); }
 
 std::optional<ReadFault> ObjectFileCheck::Check(bool WantColor, size_t pieces) {
-    Rewind();
+    if (bytes_) return CheckObjectText(*bytes_, WantColor);
     return CheckInPieces(fd_, size_, WantColor, pieces != 0 ? pieces : PiecesFor(size_));
 }
 
 std::optional<ReadFault> ObjectFileCheck::Check(bool WantColor, PieceWatchers& watchers, size_t pieces) {
-    Rewind();
+    if (bytes_) return CheckObjectText(*bytes_, WantColor, watchers.Whole());
     return CheckWatchedInPieces(fd_, size_, WantColor, pieces != 0 ? pieces : PiecesFor(size_), watchers);
 }
 

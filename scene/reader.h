@@ -64,9 +64,15 @@ struct CaptionReading {
 };
 CaptionReading ReadObjectCaption(const std::filesystem::path& path, bool WantColor);
 
+// All the bytes of `path` when it is no regular file (a pipe, a FIFO, a device): such a file can
+// be read only once (opened again, a pipe gives nothing and a FIFO waits for another writer), so
+// a caller that reads it for both variants reads these. Nothing for a regular file, which can be
+// read again from its start. Throws OpenError, also when the bytes cannot be read.
+std::optional<std::string> BytesUnlessRegular(const std::filesystem::path& path);
+
 // One file checked for one variant and then the other through one opening: a folder of many
 // small files costs one opening a file, not one a variant. Each check reads the file from its
-// start (a pipe or a device, which can be read only once, is opened again). Throws OpenError.
+// start (a file that is no regular one from its bytes, read once). Throws OpenError.
 class ObjectFileCheck {
 public:
     explicit ObjectFileCheck(std::filesystem::path path);
@@ -83,13 +89,10 @@ public:
     std::optional<ReadFault> Check(bool WantColor, PieceWatchers& watchers, size_t pieces = 0);
 
 private:
-    void Open();
-    void Rewind();
-
     std::filesystem::path path_;
     int fd_ = -1;
-    std::optional<uint64_t> size_;  // of a regular file
-    bool read_ = false;
+    std::optional<uint64_t> size_;      // of a regular file
+    std::optional<std::string> bytes_;  // of any other
 };
 
 // The same for bytes, showing `watcher` every line it admits and reads, in order.

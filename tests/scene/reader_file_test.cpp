@@ -376,6 +376,33 @@ TEST(ParseObjectLines, AReadFailureIsAFaultOnTheLineBeingRead) {
     EXPECT_EQ(scene.Segments.size(), 1u);
     EXPECT_TRUE(scene.Circles.empty());
 }
+
+// A pipe can be read only once: opened again it gives nothing. Checked for both variants, its bytes
+// are read once and kept; a regular file is read again instead.
+TEST(ObjectFileCheck, ReadsAPipeOnceForBothVariants) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const std::string text = "line 0 0 1 1 1 black 0\ncolored\nline 0 0 x\n";
+    ASSERT_EQ(::write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    ::close(ends[1]);
+    const std::string pipe_path = "/dev/fd/" + std::to_string(ends[0]);
+    {
+        ObjectFileCheck check(pipe_path);
+        EXPECT_FALSE(check.Check(false));
+        const auto colour = check.Check(true);
+        ASSERT_TRUE(colour);
+        EXPECT_EQ(colour->line, 3u);
+    }
+    ::close(ends[0]);
+
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_EQ(::write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    ::close(ends[1]);
+    EXPECT_EQ(BytesUnlessRegular("/dev/fd/" + std::to_string(ends[0])), text);
+    ::close(ends[0]);
+    const TempFolder folder;
+    EXPECT_EQ(BytesUnlessRegular(folder.Write("a.obj", text)), std::nullopt);
+}
 #endif
 
 }  // namespace

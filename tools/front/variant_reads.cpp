@@ -11,8 +11,9 @@ std::vector<ReadFault> VariantReads::Faults() const { return FaultsOncePerLine(f
 
 VariantReads ReadVariants(const std::string& file, Section variants) {
     VariantReads reads;
-    const std::optional<std::string> input =
-        file == kStandardInputName ? std::optional(ReadStandardInput()) : std::nullopt;
+    const std::optional<std::string> input = file == kStandardInputName
+                                                 ? std::optional(ReadStandardInput())
+                                                 : BytesUnlessRegular(PathOfText(file));
     for (const bool WantColor : {false, true}) {
         if (!Includes(variants, WantColor)) continue;
         OrderedScene& scene = reads.variant[WantColor ? 1 : 0];
