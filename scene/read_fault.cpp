@@ -85,11 +85,30 @@ std::string FieldName(Shape shape, int64_t field, size_t points) {
 }
 
 std::string TokenForDisplay(std::string_view token) {
-    if (token.size() <= kShownTokenBytes) return std::string(token);
+    if (token.size() <= kShownTokenBytes) return ControlsEscaped(token);
     // Cut before a character, not inside one, so a UTF-8 token stays readable.
     size_t cut = kShownTokenBytes;
     for (int back = 0; back < 3 && IsUtf8Continuation(token[cut]); ++back) --cut;
-    return std::string(token.substr(0, cut)) + "...";
+    return ControlsEscaped(token.substr(0, cut)) + "...";
+}
+
+std::string ControlsEscaped(std::string_view bytes) {
+    std::string shown;
+    shown.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\t') {
+            shown += "\\t";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0xF];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
 }
 
 }  // namespace katalog

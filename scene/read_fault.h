@@ -76,7 +76,12 @@ std::string_view ShapeKeyword(Shape shape);
 // "width", "penColor", ...
 std::string FieldName(Shape shape, int64_t field, size_t points);
 
-// A token for a message: as written, cut to about 40 bytes with "..." when longer.
+// A token for a message: as written, cut to about 40 bytes with "..." when longer, its control
+// characters escaped (ControlsEscaped).
 std::string TokenForDisplay(std::string_view token);
+
+// `bytes` with a tab as \t and every other control character as \xNN: a quote of a file's bytes
+// in a message can neither hide a blank nor send a terminal its escape sequences.
+std::string ControlsEscaped(std::string_view bytes);
 
 }  // namespace katalog

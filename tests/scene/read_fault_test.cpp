@@ -37,6 +37,11 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"\n\nline 0 0 10 0 1 black", 3,
                   R"(line: field 7 (layer): "" is empty: a double space or a missing field)"},
         FaultCase{"line 0 0 A 0 1 0 0", 1, R"(line: field 3 (x2): "A" is not a real number)"},
+        // Control characters are quoted as escapes: a tab stays visible, a terminal's escape
+        // sequence is not sent to it.
+        FaultCase{"line 0 0\t0 1 1 black 0", 1, R"(line: field 2 (y1): "0\t0" is not a real number)"},
+        FaultCase{"line 0 0 \x1b[31mred\x7f 1 1 black 0", 1,
+                  R"(line: field 3 (x2): "\x1B[31mred\x7F" is not a real number)"},
         FaultCase{"line 0 0 1 1 1e39 0 0", 1,
                   R"(line: field 5 (width): "1e39" is too large for single precision)"},
         FaultCase{"line 0 0 1 1 1 black 1.0", 1,

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "ascii_case.h"
 #include "caption_text.h"
 #include "json_text.h"
 #include "object_format.h"
+#include "read_fault.h"
 #include "view_geometry.h"
 
 namespace katalog {
@@ -39,21 +39,7 @@ constexpr std::array<WarningRule, kWarningCount> kRules = {{
      "(at shift 0, pens included). On: it can never be seen."},
 }};
 
-std::string Shown(std::string_view token) {
-    std::string shown;
-    for (const char c : token) {
-        if (c == '\t') {
-            shown += "\\t";
-        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
-            shown += hex;
-        } else {
-            shown += c;
-        }
-    }
-    return DisplayText(shown);
-}
+std::string Shown(std::string_view token) { return DisplayText(ControlsEscaped(token)); }
 
 std::string Number(float value) {
     std::string text;
