@@ -88,6 +88,22 @@ INSTANTIATE_TEST_SUITE_P(
             "LeadingSpace", " polygon 1 0 0 1 0 0 0\n",
             "f.obj:1: warning: a space before \"polygon\", where the line must start with its keyword: "
             "the line is ignored [whitespace]\n"},
+        // Blanks beyond ASCII, as word processors and Windows editors leave them.
+        WarningCase{"NoBreakSpaceAfterKeyword",
+                    "line\xC2\xA0"
+                    "0 0 1 1 1 0 0\n",
+                    "f.obj:1: warning: a no-break space (U+00A0) after \"line\" where the format wants one "
+                    "space: the line is ignored [whitespace]\n"},
+        WarningCase{"Windows1250NoBreakSpace",
+                    "circle\xA0"
+                    "0 5 1 0.2 red white 1\n",
+                    "f.obj:1: warning: a no-break space (0xA0) after \"circle\" where the format wants one "
+                    "space: the line is ignored [whitespace]\n"},
+        WarningCase{"ByteOrderMark",
+                    "\xEF\xBB\xBF"
+                    "caption Semafor\n",
+                    "f.obj:1: warning: a byte order mark (U+FEFF) before \"caption\", where the line must "
+                    "start with its keyword: the line is ignored [whitespace]\n"},
         WarningCase{"LayerEleven", "line 0 0 1 1 1 0 11\n",
                     "f.obj:1: warning: layer 11 is never drawn (layers 0 to 10 are) [layer-range]\n"},
         WarningCase{"LayerMinusOne", "caption a\n\npolyline 2 0 0 1 1 1 red -1\n",

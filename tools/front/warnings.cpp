@@ -23,8 +23,9 @@ constexpr std::array<WarningRule, kWarningCount> kRules = {{
      "element or a section goes missing without a word. On: comments and other\n"
      "ignored lines rarely come this close to a keyword."},
     {Warning::Whitespace, "whitespace", true,
-     "a tab or other blank where the format wants one space, or a space\n"
-     "before the keyword: the line is read as an unknown keyword and ignored.\n"
+     "a tab, a no-break space or other blank where the format wants one\n"
+     "space, or a blank or byte order mark before the keyword: the line is\n"
+     "read as an unknown keyword and ignored.\n"
      "On: it cannot be seen in most editors and always loses the line."},
     {Warning::LayerRange, "layer-range", true,
      "an element on a layer outside 0 to 10, which is kept but never drawn.\n"
@@ -50,6 +51,44 @@ std::string Number(float value) {
 // A blank that a careless editor or a paste leaves where one space belongs.
 bool IsStrayBlank(char c) { return c == '\t' || c == '\v' || c == '\f'; }
 bool IsBlank(char c) { return c == ' ' || IsStrayBlank(c); }
+
+// A blank beyond ASCII that looks like a space, or like nothing, at the start of `text`: its
+// bytes (0: none) and its code point, for the message. Word processors and pastes bring them, and
+// Windows editors a byte order mark at the start of a file; a lone 0xA0 is Windows-1250's no-break
+// space.
+struct WideBlank {
+    size_t bytes = 0;
+    const char* name = "";
+};
+
+WideBlank WideBlankAt(std::string_view text) {
+    static constexpr struct {
+        std::string_view utf8;
+        const char* name;
+    } kBlanks[] = {
+        {"\xC2\xA0", "a no-break space (U+00A0)"},       {"\xE2\x80\xAF", "a narrow no-break space (U+202F)"},
+        {"\xE2\x80\x8B", "a zero-width space (U+200B)"}, {"\xE3\x80\x80", "an ideographic space (U+3000)"},
+        {"\xEF\xBB\xBF", "a byte order mark (U+FEFF)"},
+    };
+    for (const auto& blank : kBlanks) {
+        if (text.starts_with(blank.utf8)) return {blank.utf8.size(), blank.name};
+    }
+    // U+2000 to U+200A: the typographic spaces.
+    if (text.size() >= 3 && text.starts_with("\xE2\x80") && static_cast<unsigned char>(text[2]) >= 0x80 &&
+        static_cast<unsigned char>(text[2]) <= 0x8A) {
+        return {3, "a typographic space (U+2000 to U+200A)"};
+    }
+    if (!text.empty() && static_cast<unsigned char>(text[0]) == 0xA0) return {1, "a no-break space (0xA0)"};
+    return {};
+}
+
+// Where the first blank of `text` from `from` starts, ASCII or wide.
+size_t BlankStart(std::string_view text, size_t from) {
+    for (size_t at = from; at < text.size(); ++at) {
+        if (IsBlank(text[at]) || WideBlankAt(text.substr(at)).bytes != 0) return at;
+    }
+    return text.size();
+}
 
 // Edits (insertions, deletions, changes, swaps of neighbours) between two short words, ignoring
 // letter case; anything above `most` counts as most + 1.
@@ -87,26 +126,40 @@ std::optional<std::string_view> NearKeyword(std::string_view word) {
 
 std::optional<LineWarning> IgnoredLineWarning(std::string_view text, const WarningSet& on) {
     // The word the writer meant as the keyword: after any leading blanks, up to the next blank.
-    const auto word_begin = std::find_if_not(text.begin(), text.end(), IsBlank);
-    const auto word_end = std::find_if(word_begin, text.end(), IsBlank);
-    const std::string_view word(word_begin, word_end);
-    const bool leading = word_begin != text.begin();
-    const bool stray = word_end != text.end() && IsStrayBlank(*word_end);
+    size_t word_begin = 0;
+    std::string leading;  // what the first leading blank is, for the message
+    for (;;) {
+        if (word_begin < text.size() && IsBlank(text[word_begin])) {
+            if (leading.empty()) leading = text[word_begin] == ' ' ? "a space" : "a blank";
+            ++word_begin;
+        } else if (const WideBlank wide = WideBlankAt(text.substr(word_begin)); wide.bytes != 0) {
+            if (leading.empty()) leading = wide.name;
+            word_begin += wide.bytes;
+        } else {
+            break;
+        }
+    }
+    const size_t word_end = BlankStart(text, word_begin);
+    const std::string_view word = text.substr(word_begin, word_end - word_begin);
+    const std::string_view after = text.substr(word_end);
+    const WideBlank wide_after = WideBlankAt(after);
+    const bool stray = !after.empty() && (IsStrayBlank(after[0]) || wide_after.bytes != 0);
     const std::optional<std::string_view> keyword = NearKeyword(word);
     if (!keyword) return std::nullopt;
-    if ((leading || stray) && on[static_cast<size_t>(Warning::Whitespace)]) {
-        const std::string what = leading ? (word_begin[-1] == ' ' ? "a space" : "a blank") : "a tab";
-        if (leading) {
-            return LineWarning{Warning::Whitespace, what + " before \"" + Shown(word) +
+    if ((!leading.empty() || stray) && on[static_cast<size_t>(Warning::Whitespace)]) {
+        if (!leading.empty()) {
+            return LineWarning{Warning::Whitespace, leading + " before \"" + Shown(word) +
                                                         "\", where the line must start with its keyword: "
                                                         "the line is ignored"};
         }
-        const std::string blank = *word_end == '\t' ? "a tab" : "a blank (" + Shown({&*word_end, 1}) + ")";
+        const std::string blank = wide_after.bytes != 0 ? wide_after.name
+                                  : after[0] == '\t'    ? "a tab"
+                                                        : "a blank (" + Shown(after.substr(0, 1)) + ")";
         return LineWarning{
             Warning::Whitespace,
             blank + " after \"" + Shown(word) + "\" where the format wants one space: the line is ignored"};
     }
-    if (leading || stray || word == *keyword || !on[static_cast<size_t>(Warning::MisspeltKeyword)]) {
+    if (!leading.empty() || stray || word == *keyword || !on[static_cast<size_t>(Warning::MisspeltKeyword)]) {
         return std::nullopt;
     }
     const bool case_only = word.size() == keyword->size() && Edits(word, *keyword, 0) == 0;
