@@ -65,9 +65,9 @@ std::optional<CountMismatch> FieldCursor::PairsAgainstCount(Shape shape, size_t 
     const size_t asked = 2 * points + tail;
     const auto after_count = static_cast<size_t>(std::count(count_end, end_, ' '));
     if (after_count == asked) return std::nullopt;
-    // Fields past the last one the count asks for stream past unread but for the space before
-    // them (line_use.h): a line that holds more is told so without how many, the same way whole
-    // and streamed.
+    // Fields past the last one the count asks for stream past unread but for the space and byte
+    // after it (line_use.h): a line that holds more is told so without how many, the same way
+    // whole and streamed.
     if (after_count > asked) return CountMismatch{asked, tail, points, true};
     return CountMismatch{after_count, tail, points};
 }

@@ -30,6 +30,9 @@ public:
           line_(line != nullptr ? line : rest.data()),
           fields_begin_(rest.data()) {}
 
+    // What follows the last field taken and the space after it.
+    std::string_view Rest() const { return {pos_, static_cast<size_t>(end_ - pos_)}; }
+
     // Each stores into `out` only when the field converts, and says whether it did.
     [[gnu::always_inline]] bool Real(float& out) {
         Start();

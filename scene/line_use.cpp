@@ -37,6 +37,14 @@ bool PointCount(std::string_view token, int32_t& count) {
     return ReadInt(token, count) == FieldError::None;
 }
 
+// Up to the end of field `field` and two bytes more, the space after it and the byte after that:
+// enough to tell a count too low, or words after the fields, the same way whole and streamed.
+size_t PastField(std::string_view text, uint64_t field) {
+    const size_t end = FieldEnd(text, field);
+    if (end == LineSource::kWholeLine || end + 2 > text.size()) return LineSource::kWholeLine;
+    return end + 2;
+}
+
 }  // namespace
 
 template <bool KeepCaption>
@@ -51,9 +59,9 @@ size_t UsedLength(std::string_view text) {
         case Keyword::Caption:
             return KeepCaption ? LineSource::kWholeLine : keyword_end;
         case Keyword::Line:
-            return FieldEnd(text, std::size(kSegmentFields));
+            return PastField(text, std::size(kSegmentFields));
         case Keyword::Circle:
-            return FieldEnd(text, std::size(kCircleFields));
+            return PastField(text, std::size(kCircleFields));
         case Keyword::Polygon:
         case Keyword::Polyline: {
             const size_t count_end = FieldEnd(text, 1);
@@ -65,9 +73,7 @@ size_t UsedLength(std::string_view text) {
             // The count, the pairs, then the tail.
             const uint64_t tail =
                 keyword == Keyword::Polygon ? std::size(kPolygonTail) : std::size(kPolylineTail);
-            // The space after the last field too: it tells a count too low (field_cursor.cpp).
-            const size_t last_end = FieldEnd(text, 1 + 2 * static_cast<uint64_t>(count) + tail);
-            return last_end == LineSource::kWholeLine ? last_end : last_end + 1;
+            return PastField(text, 1 + 2 * static_cast<uint64_t>(count) + tail);
         }
         case Keyword::Other:
             return std::max(keyword_end, std::min(text.size(), kIgnoredLineSeen));

@@ -20,6 +20,9 @@ struct SeenLine {
     // The line's text from its first byte. An ignored line's is cut after its first few dozen
     // bytes, as the reader holds no more of it.
     std::string_view text;
+    // Of an element's line, what follows its last field and the space after it: empty, or at
+    // least its first byte (line_use.h).
+    std::string_view after_fields;
     // The element the line added; all null for an ignored line.
     const TSegment* segment = nullptr;
     const TCircle* circle = nullptr;

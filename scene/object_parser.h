@@ -4,8 +4,9 @@
 // AppendSegment(), AppendCircle() and AppendPoly(), each returning a new zero-filled element to
 // fill in place, and SetCaption(text). A sink that drops the caption says so with
 // `static constexpr bool kKeepsCaption = false`, and a long caption line then streams past. A sink
-// that watches lines offers Seen(line, section, text, keyword), called for every admitted line
-// that is ignored or adds an element without a fault, right after it is read. A sink that follows
+// that watches lines offers Seen(line, section, text, keyword, rest), called for every admitted
+// line that is ignored or adds an element without a fault, right after it is read, with what
+// follows the fields read (and the space after the last). A sink that follows
 // the sections offers SectionStarts(line, section), called for every section keyword line.
 
 #include <cstddef>
@@ -28,7 +29,7 @@ namespace parsing {
 template <class Sink>
 constexpr bool WatchesLines() {
     return requires(Sink & sink) {
-        sink.Seen(uint64_t{}, Section::Both, std::string_view(), Keyword::Other);
+        sink.Seen(uint64_t{}, Section::Both, std::string_view(), Keyword::Other, std::string_view());
     };
 }
 
@@ -147,7 +148,7 @@ std::optional<ReadFault> ParseObjectLines(LineSource& lines, Sink& sink, bool Wa
             }
             if (!read) return fields.Fault(line, section, shape, points);
             if constexpr (parsing::WatchesLines<Sink>()) {
-                if (keyword != Keyword::Caption) sink.Seen(line, section, text, keyword);
+                if (keyword != Keyword::Caption) sink.Seen(line, section, text, keyword, fields.Rest());
             }
         }
     } catch (const std::bad_alloc&) {

@@ -72,11 +72,12 @@ public:
     }
 
     // Section lines are not shown; an ignored line added no element, so all three stay null.
-    void Seen(uint64_t line, Section section, std::string_view text, Keyword keyword) {
+    void Seen(uint64_t line, Section section, std::string_view text, Keyword keyword, std::string_view rest) {
         if (keyword != Keyword::Monochrome && keyword != Keyword::Colored && keyword != Keyword::Both) {
             seen_.line = line;
             seen_.section = section;
             seen_.text = text;
+            seen_.after_fields = rest;
             watcher_.Seen(seen_);
         }
         seen_ = SeenLine{};

@@ -104,6 +104,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "caption Semafor\n",
                     "f.obj:1: warning: a byte order mark (U+FEFF) before \"caption\", where the line must "
                     "start with its keyword: the line is ignored [whitespace]\n"},
+        // Fields after those a line reads: a count too low, or words after the fields. A trailing
+        // blank is no field.
+        WarningCase{
+            "PointCountTooLow", "polyline 3 0 0 1 1 2 2 3 3 4 4 0.2 black 1\n",
+            "f.obj:1: warning: after its point count of 3 the line holds more fields than the 3 pairs "
+            "and 3 closing fields it asks for; the rest is ignored: is the count too low? "
+            "[extra-fields]\n"},
+        WarningCase{"WordsAfterTheFields", "line 0 0 1 1 1 0 0\ncircle 0 5 1 0.2 red white 1 tor 2\n",
+                    "f.obj:2: warning: fields after the 7 that a circle line reads are ignored "
+                    "[extra-fields]\n"},
         WarningCase{"LayerEleven", "line 0 0 1 1 1 0 11\n",
                     "f.obj:1: warning: layer 11 is never drawn (layers 0 to 10 are) [layer-range]\n"},
         WarningCase{"LayerMinusOne", "caption a\n\npolyline 2 0 0 1 1 1 red -1\n",
@@ -124,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Nothing on what is plainly meant: comments, other words, a negative width (it keeps the
         // previous pen), an element just inside the smallest zoom's view, and a polygon without points.
         WarningCase{"CleanFile",
-                    "# a comment\tand a tab\nignored words here\ncaption Sem\tafor\nline 0 0 1 1 -1 0 0\n"
+                    "# a comment\tand a tab\nignored words here\ncaption Sem\tafor\nline 0 0 1 1 -1 0 0 \n"
                     "circle 2990 5 1 0.2 red white 10\npolygon 0 0.2 0 0 0\nrem 0 0\n"
                     "monochrome\nline -2995 -2990 -2995 3000 1 0 0\nboth\n",
                     ""}),

@@ -31,10 +31,10 @@ constexpr OptionRow kOptionTable[] = {
      "check: no warnings"},
     // The choices are the names of the warnings' table (WarningRules), and "all".
     {OptionId::Warn, "--warn", "NAME", ValueKind::Choice, "check", 0, 0, 0,
-     "all misspelt-keyword whitespace layer-range negative-radius negative-width out-of-view",
+     "all misspelt-keyword whitespace extra-fields layer-range negative-radius negative-width out-of-view",
      "check: turn warning NAME on (\"all\": every one); later options win"},
     {OptionId::NoWarn, "--no-warn", "NAME", ValueKind::Choice, "check", 0, 0, 0,
-     "all misspelt-keyword whitespace layer-range negative-radius negative-width out-of-view",
+     "all misspelt-keyword whitespace extra-fields layer-range negative-radius negative-width out-of-view",
      "check: turn warning NAME off"},
     {OptionId::Zoom, "--zoom", "P", ValueKind::Integer, "render diff", 0, kMaxZoomPosition, kDefaultZoomPosition, "",
      "the zoom slider position, {low} to {high} (default {default})"},

@@ -27,6 +27,10 @@ constexpr std::array<WarningRule, kWarningCount> kRules = {{
      "space, or a blank or byte order mark before the keyword: the line is\n"
      "read as an unknown keyword and ignored.\n"
      "On: it cannot be seen in most editors and always loses the line."},
+    {Warning::ExtraFields, "extra-fields", true,
+     "an element line with a field after those it reads, which the reader\n"
+     "ignores: often a point count too low, whose last pairs are lost or read\n"
+     "as the width, colours and layer. On: a line says what it means once."},
     {Warning::LayerRange, "layer-range", true,
      "an element on a layer outside 0 to 10, which is kept but never drawn.\n"
      "On: an element nobody can see is almost always a typo."},
@@ -237,6 +241,22 @@ std::optional<LineWarning> ElementWarning(const SeenLine& seen, const WarningSet
     const float width = seen.segment  ? seen.segment->Width
                         : seen.circle ? seen.circle->Width
                                       : seen.poly->Width;
+    // A space after the last field, then anything but another space (a trailing blank is no field).
+    if (on[static_cast<size_t>(Warning::ExtraFields)] && !seen.after_fields.empty() &&
+        seen.after_fields.front() != ' ') {
+        if (!seen.poly) {
+            const size_t fields = seen.segment ? std::size(kSegmentFields) : std::size(kCircleFields);
+            return LineWarning{Warning::ExtraFields,
+                               "fields after the " + std::to_string(fields) + " that a " +
+                                   std::string(seen.segment ? "line" : "circle") + " line reads are ignored"};
+        }
+        const std::string points = std::to_string(seen.poly->Points.size());
+        const size_t closing = seen.poly->Closed ? std::size(kPolygonTail) : std::size(kPolylineTail);
+        return LineWarning{Warning::ExtraFields,
+                           "after its point count of " + points + " the line holds more fields than the " +
+                               points + " pairs and " + std::to_string(closing) +
+                               " closing fields it asks for; the rest is ignored: is the count too low?"};
+    }
     if (on[static_cast<size_t>(Warning::LayerRange)] && !IsDrawnLayer(layer)) {
         return LineWarning{Warning::LayerRange, "layer " + std::to_string(layer) +
                                                     " is never drawn (layers " +

@@ -16,12 +16,13 @@ namespace katalog {
 enum class Warning {
     MisspeltKeyword,
     Whitespace,
+    ExtraFields,
     LayerRange,
     NegativeRadius,
     NegativeWidth,
     OutOfView,
 };
-inline constexpr size_t kWarningCount = 6;
+inline constexpr size_t kWarningCount = 7;
 
 struct WarningRule {
     Warning warning;
