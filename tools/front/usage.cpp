@@ -104,9 +104,10 @@ chooses the format; PATH is a FILE or a FOLDER.
 
 Options:
 )" + OptionsHelp() + R"(
-FILE may be "-" for standard input (not with --out-dir). Faults are reported as
-PATH:LINE: DETAIL on standard output by check and on standard error by dump, render,
-sheet, diff and find.
+FILE may be "-" for standard input (not with --out-dir). Standard input, and a
+pipe or FIFO given by name, can be read only once: where both variants are read,
+its bytes are held. Faults are reported as PATH:LINE: DETAIL on standard output
+by check and on standard error by dump, render, sheet, diff and find.
 
 Images are written to a hidden file beside OUT and then renamed to OUT: a write that
 fails leaves the image that was there, and says why. A symbolic link at OUT is
