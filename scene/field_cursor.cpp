@@ -59,16 +59,23 @@ std::optional<CountMismatch> FieldCursor::PairsAgainstCount(Shape shape, size_t 
     const bool missing = field_begin_ == end_;
     const bool closing = field_ >= 2 + 2 * static_cast<int64_t>(points);
     if (!missing && !closing) return std::nullopt;
-    // Fields after the count: one per space after it.
-    const char* const count_end = std::find(fields_begin_, end_, ' ');
     const size_t tail = shape == Shape::Polygon ? std::size(kPolygonTail) : std::size(kPolylineTail);
     const size_t asked = 2 * points + tail;
-    const auto after_count = static_cast<size_t>(std::count(count_end, end_, ' '));
+    // Fields after the count: one per space after it, the count's own included.
+    size_t after_count = 0;
+    for (const char* space = std::find(fields_begin_, end_, ' '); space != end_;
+         space = std::find(space + 1, end_, ' ')) {
+        if (after_count == asked) {
+            // The space that ends the last field asked for: anything but another space after it
+            // starts a field more (a trailing blank is none). Fields past it stream by unread but
+            // for that byte (line_use.h), so a line that holds more is told so without how many,
+            // the same way whole and streamed.
+            if (space + 1 != end_ && space[1] != ' ') return CountMismatch{asked, tail, points, true};
+            return std::nullopt;
+        }
+        ++after_count;
+    }
     if (after_count == asked) return std::nullopt;
-    // Fields past the last one the count asks for stream past unread but for the space and byte
-    // after it (line_use.h): a line that holds more is told so without how many, the same way
-    // whole and streamed.
-    if (after_count > asked) return CountMismatch{asked, tail, points, true};
     return CountMismatch{after_count, tail, points};
 }
 

@@ -95,12 +95,20 @@ std::string TokenForDisplay(std::string_view token) {
 std::string ControlsEscaped(std::string_view bytes) {
     std::string shown;
     shown.reserve(bytes.size());
-    for (const char c : bytes) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        const char c = bytes[at];
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '\t') {
+        // The C1 controls as UTF-8 (U+0080 to U+009F): a terminal takes U+009B for an escape too.
+        if (byte == 0xC2 && at + 1 < bytes.size() && static_cast<unsigned char>(bytes[at + 1]) <= 0x9F &&
+            static_cast<unsigned char>(bytes[at + 1]) >= 0x80) {
+            const auto code = static_cast<unsigned char>(bytes[++at]);
+            shown += "\\u00";
+            shown += kHex[code >> 4];
+            shown += kHex[code & 0xF];
+        } else if (c == '\t') {
             shown += "\\t";
         } else if (byte < 0x20 || byte == 0x7f) {
-            constexpr char kHex[] = "0123456789ABCDEF";
             shown += "\\x";
             shown += kHex[byte >> 4];
             shown += kHex[byte & 0xF];

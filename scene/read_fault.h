@@ -80,8 +80,9 @@ std::string FieldName(Shape shape, int64_t field, size_t points);
 // characters escaped (ControlsEscaped).
 std::string TokenForDisplay(std::string_view token);
 
-// `bytes` with a tab as \t and every other control character as \xNN: a quote of a file's bytes
-// in a message can neither hide a blank nor send a terminal its escape sequences.
+// `bytes` with a tab as \t, every other control character as \xNN, and a C1 control in UTF-8 as
+// \u00NN: a quote of a file's bytes in a message can neither hide a blank nor send a terminal its
+// escape sequences.
 std::string ControlsEscaped(std::string_view bytes);
 
 }  // namespace katalog

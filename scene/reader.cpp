@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -270,8 +271,9 @@ size_t PiecesFor(const std::optional<uint64_t>& size) {
 
 namespace {
 
-// The descriptor's bytes from its offset to the end.
-std::string ReadToEnd(int fd, const std::filesystem::path& path) {
+// The descriptor's bytes from its offset to the end. A file too large for memory (a device
+// without end) fails as one that cannot be read.
+std::string ReadToEnd(int fd, const std::filesystem::path& path) try {
     std::string bytes;
     constexpr size_t kChunk = size_t{1} << 16;
     for (;;) {
@@ -283,6 +285,8 @@ std::string ReadToEnd(int fd, const std::filesystem::path& path) {
         bytes.resize(had + static_cast<size_t>(got));
         if (got == 0) return bytes;
     }
+} catch (const std::bad_alloc&) {
+    throw OpenError(path, std::make_error_code(std::errc::not_enough_memory));
 }
 
 }  // namespace
@@ -302,12 +306,12 @@ std::optional<std::string> BytesUnlessRegular(const std::filesystem::path& path)
     return bytes;
 }
 
-ObjectFileCheck::ObjectFileCheck(std::filesystem::path path) : path_(std::move(path)) {
+ObjectFileCheck::ObjectFileCheck(std::filesystem::path path, bool both_variants) : path_(std::move(path)) {
     std::error_code error;
     fd_ = OpenToRead(path_, error);
     if (fd_ < 0) throw OpenError(path_, error);
     size_ = RegularFileSize(fd_);
-    if (size_) return;
+    if (size_ || !both_variants) return;
     try {
         bytes_ = ReadToEnd(fd_, path_);
     } catch (...) {

@@ -72,10 +72,11 @@ std::optional<std::string> BytesUnlessRegular(const std::filesystem::path& path)
 
 // One file checked for one variant and then the other through one opening: a folder of many
 // small files costs one opening a file, not one a variant. Each check reads the file from its
-// start (a file that is no regular one from its bytes, read once). Throws OpenError.
+// start; a file that is no regular one, from its bytes read once when both variants are to be
+// checked, and else streamed for the one. Throws OpenError.
 class ObjectFileCheck {
 public:
-    explicit ObjectFileCheck(std::filesystem::path path);
+    explicit ObjectFileCheck(std::filesystem::path path, bool both_variants = true);
     ~ObjectFileCheck();
     ObjectFileCheck(const ObjectFileCheck&) = delete;
     ObjectFileCheck& operator=(const ObjectFileCheck&) = delete;

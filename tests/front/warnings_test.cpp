@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
             "and 3 closing fields it asks for; the rest is ignored: is the count too low? "
             "[extra-fields]\n"},
         WarningCase{"WordsAfterTheFields", "line 0 0 1 1 1 0 0\ncircle 0 5 1 0.2 red white 1 tor 2\n",
-                    "f.obj:2: warning: fields after the 7 that a circle line reads are ignored "
+                    "f.obj:2: warning: fields after the 7 that a \"circle\" line reads are ignored "
                     "[extra-fields]\n"},
         WarningCase{"LayerEleven", "line 0 0 1 1 1 0 11\n",
                     "f.obj:1: warning: layer 11 is never drawn (layers 0 to 10 are) [layer-range]\n"},
@@ -135,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         // previous pen), an element just inside the smallest zoom's view, and a polygon without points.
         WarningCase{"CleanFile",
                     "# a comment\tand a tab\nignored words here\ncaption Sem\tafor\nline 0 0 1 1 -1 0 0 \n"
+                    "circle 0 5 1 0.2 red white 1 \t\nline\xC3\xA0 0 0 1 1 1 0 0\n"
                     "circle 2990 5 1 0.2 red white 10\npolygon 0 0.2 0 0 0\nrem 0 0\n"
                     "monochrome\nline -2995 -2990 -2995 3000 1 0 0\nboth\n",
                     ""}),

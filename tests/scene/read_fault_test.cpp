@@ -42,6 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"line 0 0\t0 1 1 black 0", 1, R"(line: field 2 (y1): "0\t0" is not a real number)"},
         FaultCase{"line 0 0 \x1b[31mred\x7f 1 1 black 0", 1,
                   R"(line: field 3 (x2): "\x1B[31mred\x7F" is not a real number)"},
+        FaultCase{"line 0 0 \xC2\x9B"
+                  "2J 1 1 black 0",
+                  1, R"(line: field 3 (x2): "\u009B2J" is not a real number)"},
         FaultCase{"line 0 0 1 1 1e39 0 0", 1,
                   R"(line: field 5 (width): "1e39" is too large for single precision)"},
         FaultCase{"line 0 0 1 1 1 black 1.0", 1,
@@ -70,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(polygon: field 7 (penColor): "1.5" is not an integer or a colour name (after its)"
                   R"( count the line holds more than 8 fields, room for more than 2 pairs besides the 4)"
                   R"( closing fields; the count says 2))"},
+        // A trailing blank is no field more.
+        FaultCase{"polygon 1 1 2 x 0 0 0 ", 1, R"(polygon: field 4 (width): "x" is not a real number)"},
         FaultCase{"polygon 3 0 0 1 1 2 2 3 3 0.2 black red 1", 1,
                   R"(polygon: field 10 (fillColor): "0.2" is not an integer or a colour name (after its)"
                   R"( count the line holds more than 10 fields, room for more than 3 pairs besides the)"

@@ -203,7 +203,7 @@ private:
         // Opened once for both variants.
         std::optional<ObjectFileCheck> file;
         return Report(path, warnings, [&](bool WantColor, WarningWatch* watch) {
-            if (!file) file.emplace(PathOfText(path));
+            if (!file) file.emplace(PathOfText(path), options_.variants == Section::Both);
             return watch ? file->Check(WantColor, *watch) : file->Check(WantColor);
         });
     }

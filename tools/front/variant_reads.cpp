@@ -11,9 +11,13 @@ std::vector<ReadFault> VariantReads::Faults() const { return FaultsOncePerLine(f
 
 VariantReads ReadVariants(const std::string& file, Section variants) {
     VariantReads reads;
-    const std::optional<std::string> input = file == kStandardInputName
-                                                 ? std::optional(ReadStandardInput())
-                                                 : BytesUnlessRegular(PathOfText(file));
+    // A file that can be read only once is held when it is read for both variants.
+    std::optional<std::string> input;
+    if (file == kStandardInputName) {
+        input = ReadStandardInput();
+    } else if (variants == Section::Both) {
+        input = BytesUnlessRegular(PathOfText(file));
+    }
     for (const bool WantColor : {false, true}) {
         if (!Includes(variants, WantColor)) continue;
         OrderedScene& scene = reads.variant[WantColor ? 1 : 0];

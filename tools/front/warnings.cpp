@@ -86,9 +86,24 @@ WideBlank WideBlankAt(std::string_view text) {
     return {};
 }
 
+// The bytes of the UTF-8 character that starts `text`, or 1 where none does (a byte of another
+// encoding), so that a scan never takes the end of one character for a blank.
+size_t CharacterBytes(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const size_t bytes = lead >= 0xC2 && lead <= 0xDF   ? 2
+                         : lead >= 0xE0 && lead <= 0xEF ? 3
+                         : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                        : 1;
+    if (text.size() < bytes) return 1;
+    for (size_t k = 1; k < bytes; ++k) {
+        if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) return 1;
+    }
+    return bytes;
+}
+
 // Where the first blank of `text` from `from` starts, ASCII or wide.
 size_t BlankStart(std::string_view text, size_t from) {
-    for (size_t at = from; at < text.size(); ++at) {
+    for (size_t at = from; at < text.size(); at += CharacterBytes(text.substr(at))) {
         if (IsBlank(text[at]) || WideBlankAt(text.substr(at)).bytes != 0) return at;
     }
     return text.size();
@@ -241,20 +256,23 @@ std::optional<LineWarning> ElementWarning(const SeenLine& seen, const WarningSet
     const float width = seen.segment  ? seen.segment->Width
                         : seen.circle ? seen.circle->Width
                                       : seen.poly->Width;
-    // A space after the last field, then anything but another space (a trailing blank is no field).
+    // A space after the last field, then anything but another blank (a trailing blank is no field).
+    // Only that one byte is known of a line cut as it streamed (line_use.h).
     if (on[static_cast<size_t>(Warning::ExtraFields)] && !seen.after_fields.empty() &&
-        seen.after_fields.front() != ' ') {
+        !IsBlank(seen.after_fields.front())) {
         if (!seen.poly) {
             const size_t fields = seen.segment ? std::size(kSegmentFields) : std::size(kCircleFields);
-            return LineWarning{Warning::ExtraFields,
-                               "fields after the " + std::to_string(fields) + " that a " +
-                                   std::string(seen.segment ? "line" : "circle") + " line reads are ignored"};
+            return LineWarning{Warning::ExtraFields, "fields after the " + std::to_string(fields) +
+                                                         " that a \"" +
+                                                         std::string(seen.segment ? "line" : "circle") +
+                                                         "\" line reads are ignored"};
         }
-        const std::string points = std::to_string(seen.poly->Points.size());
+        const size_t points = seen.poly->Points.size();
         const size_t closing = seen.poly->Closed ? std::size(kPolygonTail) : std::size(kPolylineTail);
         return LineWarning{Warning::ExtraFields,
-                           "after its point count of " + points + " the line holds more fields than the " +
-                               points + " pairs and " + std::to_string(closing) +
+                           "after its point count of " + std::to_string(points) +
+                               " the line holds more fields than the " + std::to_string(points) +
+                               (points == 1 ? " pair and " : " pairs and ") + std::to_string(closing) +
                                " closing fields it asks for; the rest is ignored: is the count too low?"};
     }
     if (on[static_cast<size_t>(Warning::LayerRange)] && !IsDrawnLayer(layer)) {
